@@ -1,0 +1,58 @@
+#include "app/screens.h"
+
+#include "app/about_screen.h"
+#include "app/contact_screen.h"
+#include "app/settings_screen.h"
+#include "store/settings.h"
+#include "ui/workspace.h"
+
+namespace tolvenar::app {
+namespace {
+
+using Opener = void (*)(const ui::Context&);
+
+template <typename ScreenType>
+void open(const ui::Context& context)
+{
+    context.workspace.open<ScreenType>();
+}
+
+const QHash<QString, Opener> openers{
+    // Items
+
+    // Records
+
+    // Browsing
+
+    // Transfers
+
+    // Exchange and backup
+
+    // Regions
+
+    // Documents
+
+    // Contests
+
+    // The program's own
+    {u"gxhshezhi"_s, open<SettingsScreen>},
+    {u"guanyubxt"_s, open<AboutScreen>},
+    {u"lianxiwm"_s, open<ContactScreen>},
+};
+
+} // namespace
+
+void openScreen(const ui::Context& context, const QString& name)
+{
+    ui::attempt(context.desk, [&] {
+        if (canOpenScreen(context, name) && !context.workspace.bringForward(name))
+            openers.value(name)(context);
+    });
+}
+
+bool canOpenScreen(const ui::Context& context, const QString& name)
+{
+    return openers.contains(name) && (name != u"yglgjilu" || store::Settings(context.store).sfylg_jlbl1());
+}
+
+} // namespace tolvenar::app

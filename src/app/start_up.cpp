@@ -1,0 +1,60 @@
+#include "app/start_up.h"
+
+#include "app/instance_lock.h"
+#include "app/main_window.h"
+#include "app/media.h"
+#include "core/errors.h"
+#include "core/gbk.h"
+#include "store/installation.h"
+#include "ui/dialog_desk.h"
+#include "ui/icons.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace tolvenar::app {
+namespace {
+
+void prepareProgramFolder(store::Store& store, ui::Desk& desk)
+{
+    store::prepareDataFolder(store, [&] { desk.flash(u"正在整理员工资料数据库，请等待一会儿........"_s); });
+    layDownMedia(store);
+}
+
+int run(ui::DialogDesk& desk)
+{
+    if (!gbk::isAvailable())
+        throw Refusal(u"本机的Qt缺少GBK编码支持，系统无法运行！"_s);
+    const InstanceLock lock(QDir::currentPath());
+
+    FileSystem files;
+    const Clock clock;
+    store::Store store(QDir::currentPath(), files, clock);
+    prepareProgramFolder(store, desk);
+
+    MainWindow qirnzcd(store, desk);
+    desk.setWindow(&qirnzcd);
+    qirnzcd.open();
+    const int exitCode = QApplication::exec();
+    qirnzcd.release();
+    return exitCode;
+}
+
+} // namespace
+
+int qirn_main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName(u"Tolvenar"_s);
+    // A notice may be the only window during start-up; the program ends through Desk::quit() alone.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::installTheme();
+    QApplication::setWindowIcon(ui::icon("tolvenar"));
+
+    ui::DialogDesk desk;
+    int exitCode = EXIT_FAILURE;
+    ui::attempt(desk, [&] { exitCode = run(desk); });
+    return exitCode;
+}
+
+} // namespace tolvenar::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/text.h"
+
+/// Text in code page 936, as every table and text file holds it.
+///
+/// The second byte of a character can be a Latin letter or the first byte of another character,
+/// so whatever cuts, searches or changes case must walk from character to character.
+namespace tolvenar::gbk {
+
+/// Whether this Qt was built with the converter.
+bool isAvailable();
+
+/// Throws a Refusal that shows the first character GBK cannot hold.
+Bytes encode(QStringView text);
+bool canEncode(QStringView text);
+
+/// Bytes that form no character come out as U+FFFD.
+QString decode(BytesView bytes);
+
+/// The bytes that `text` takes; a character that GBK lacks counts as two.
+qsizetype width(QStringView text);
+
+/// The size, 1 or 2, of the first character of a text that is not empty.
+inline size_t characterSize(BytesView text)
+{
+    const auto lead = static_cast<uchar>(text[0]);
+    return lead >= 0x81 && lead <= 0xFE && text.size() > 1 && static_cast<uchar>(text[1]) >= 0x40 ? 2 : 1;
+}
+
+/// The longest run of whole characters from the start that fits into `limit` bytes.
+BytesView cut(BytesView text, size_t limit);
+
+bool contains(BytesView text, BytesView part);
+
+/// Only Latin letters change.
+QString upperLatin(QString text);
+
+} // namespace tolvenar::gbk

@@ -1,0 +1,75 @@
+#include "core/paths.h"
+
+#include <QDirIterator>
+
+namespace tolvenar {
+namespace {
+
+QStringList entriesIn(const QString& folder, QDir::Filters kind)
+{
+    QStringList names;
+    for (QDirIterator entries(folder, kind | QDir::Hidden | QDir::NoDotAndDotDot); entries.hasNext();) {
+        entries.next();
+        if (const QString name = entries.fileName(); !name.endsWith(stagedSuffix))
+            names.append(name);
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+QStringList filesIn(const QString& folder)
+{
+    return entriesIn(folder, QDir::Files);
+}
+
+QStringList foldersIn(const QString& folder)
+{
+    return entriesIn(folder, QDir::Dirs);
+}
+
+QString PathResolver::resolve(const QString& root, const QString& relative)
+{
+    QString path = root;
+    for (const QString& name : QString(relative).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts)) {
+        const QString folder = path.endsWith(u'/') ? path : path + u'/';
+        path = folder + name;
+        if (QFileInfo::exists(path))
+            continue;
+        if (!listings_.contains(folder)) {
+            QHash<QString, QString>& listing = listings_[folder];
+            for (const QString& entry : entriesIn(folder, QDir::Files | QDir::Dirs))
+                listing.insert(entry.toUpper(), entry);
+        }
+        path = folder + listings_[folder].value(name.toUpper(), name);
+    }
+    return path;
+}
+
+QString safeFileName(QStringView name)
+{
+    // File systems allow 255 bytes; the rest is room for the extension.
+    constexpr qsizetype maximumUtf8Size = 230;
+    constexpr QStringView reserved = u"\\/:*?\"<>|";
+    constexpr char16_t toFullWidth = 0xFEE0;
+
+    QString safe;
+    safe.reserve(name.size());
+    qsizetype utf8Size = 0;
+    for (QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            continue;
+        if (reserved.contains(c))
+            c = char16_t(c.unicode() + toFullWidth);
+        utf8Size += c.isLowSurrogate() ? 0 : c.isHighSurrogate() ? 4 : c.unicode() < 0x80 ? 1 : 3;
+        if (utf8Size > maximumUtf8Size)
+            break;
+        safe += c;
+    }
+    if (safe == u"." || safe == u"..")
+        safe.replace(u'.', u'．');
+    return safe.isEmpty() ? u"_"_s : safe;
+}
+
+} // namespace tolvenar

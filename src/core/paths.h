@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/text.h"
+
+#include <QHash>
+
+namespace tolvenar {
+
+/// Marks a file that is still being written. No listing shows it.
+inline constexpr QStringView stagedSuffix = u".tolvenar-new";
+
+/// The names of the files that lie directly in a folder, sorted. A missing folder has none.
+QStringList filesIn(const QString& folder);
+QStringList foldersIn(const QString& folder);
+
+/// Finds names without regard to case and with either slash, as data folders from Windows need.
+/// It lists each folder at most once, so keep one only for the length of a step.
+class PathResolver {
+public:
+    /// The path of `relative` under `root`, spelled as on the disk as far as it exists there.
+    QString resolve(const QString& root, const QString& relative);
+
+private:
+    QHash<QString, QHash<QString, QString>> listings_;
+};
+
+inline QString resolvePath(const QString& root, const QString& relative)
+{
+    return PathResolver().resolve(root, relative);
+}
+
+/// Makes a file name, without its extension, out of data. Whoever writes, finds or deletes such a
+/// file passes the name through here. Ordinary names are unchanged.
+QString safeFileName(QStringView name);
+
+} // namespace tolvenar

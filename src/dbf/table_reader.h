@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dbf/table.h"
+
+#include <functional>
+
+namespace tolvenar::dbf {
+
+struct StoredTable {
+    Table table; ///< under the short names of its header, without deleted rows
+    std::vector<Bytes> shortNames;
+    bool belongsToContainer = false;
+    /// The files are laid out exactly as we would write them, so single rows can be patched.
+    bool patchable = false;
+};
+
+/// A file's content, with its path for messages.
+struct FileImage {
+    QString path;
+    Bytes bytes;
+};
+
+/// Checks everything that a later access relies on, and throws DamagedFile with the path of the file
+/// at fault. `memoFile` is called only for a table with memo columns.
+StoredTable readTable(FileImage file, const std::function<FileImage()>& memoFile);
+
+} // namespace tolvenar::dbf

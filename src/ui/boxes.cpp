@@ -1,0 +1,260 @@
+#include "ui/boxes.h"
+
+#include "core/gbk.h"
+#include "ui/edit_menu.h"
+#include "ui/theme.h"
+
+#include <QContextMenuEvent>
+#include <QListView>
+#include <QMenu>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+
+namespace tolvenar::ui {
+namespace {
+
+/// A validator never sees an input method's unfinished composition, so it cannot disturb one.
+class ByteLimit : public QValidator {
+public:
+    ByteLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+    State validate(QString& text, int& cursor) const override
+    {
+        // What has just come in stands before the cursor; what was there already is kept.
+        for (qsizetype excess = gbk::width(text) - limit_; excess > 0;) {
+            const qsizetype end = cursor > 0 ? std::min<qsizetype>(cursor, text.size()) : text.size();
+            const qsizetype size = end > 1 && text[end - 1].isLowSurrogate() ? 2 : 1;
+            excess -= gbk::width(QStringView(text).sliced(end - size, size));
+            text.remove(end - size, size);
+            cursor = int(std::min<qsizetype>(cursor, end - size));
+        }
+        return Acceptable;
+    }
+
+private:
+    int limit_;
+};
+
+bool movesBetweenControls(const QFocusEvent* event)
+{
+    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+TextBox::TextBox(const char* name, int byteLimit)
+{
+    setObjectName(name);
+    if (byteLimit > 0)
+        setValidator(new ByteLimit(byteLimit, this));
+}
+
+TextBox* TextBox::readOnly(const char* name)
+{
+    auto* box = new TextBox(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+TextBox* TextBox::password(const char* name)
+{
+    auto* box = new TextBox(name);
+    box->setEchoMode(Password);
+    return box;
+}
+
+void TextBox::setValue(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
+void TextBox::revisit()
+{
+    setFocus();
+    selectAll();
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    bjykjcd(this)->popup(event->globalPos());
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (movesBetweenControls(event))
+        emit left();
+}
+
+MemoBox::MemoBox(const char* name, int lines) : lines_(lines)
+{
+    setObjectName(name);
+    setTabChangesFocus(true);
+}
+
+QString MemoBox::value() const
+{
+    QString shown = document()->toRawText();
+    if (shown == givenAsShown_)
+        return given_;
+    return shown.replace(QChar::ParagraphSeparator, u"\r\n"_s).replace(QChar::LineSeparator, u"\r\n"_s);
+}
+
+void MemoBox::setValue(const QString& text)
+{
+    setPlainText(text);
+    given_ = text;
+    givenAsShown_ = document()->toRawText();
+}
+
+QSize MemoBox::sizeHint() const
+{
+    return {240, fontMetrics().lineSpacing() * lines_ + 14};
+}
+
+QSize MemoBox::minimumSizeHint() const
+{
+    return {80, fontMetrics().lineSpacing() + 14};
+}
+
+void MemoBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    bjykjcd(this)->popup(event->globalPos());
+}
+
+void MemoBox::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (movesBetweenControls(event))
+        emit left();
+}
+
+void MemoBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+ChoiceBox::ChoiceBox(const char* name, const QStringList& choices)
+    : model_(new QStringListModel(choices, this))
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    // Otherwise the box measures every choice.
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(3);
+    setMaxVisibleItems(14);
+    setModel(model_);
+}
+
+QStringList ChoiceBox::choices() const
+{
+    return model_->stringList();
+}
+
+void ChoiceBox::setChoices(const QStringList& choices)
+{
+    const QSignalBlocker silence(this);
+    const QString shown = currentText();
+    model_->setStringList(choices);
+    setValue(shown);
+}
+
+void ChoiceBox::setValue(const QString& text)
+{
+    setCurrentIndex(int(choices().indexOf(text)));
+    if (isEditable()) {
+        setEditText(text);
+        if (!hasFocus())
+            lineEdit()->setCursorPosition(0);
+    }
+}
+
+void ChoiceBox::setReadOnly(bool readOnly)
+{
+    if (std::exchange(readOnly_, readOnly) == readOnly)
+        return;
+    if (isEditable())
+        lineEdit()->setReadOnly(readOnly);
+    setAttribute(Qt::WA_InputMethodEnabled, isEditable() && !readOnly);
+    setLook(this, readOnly ? Look::ReadOnly : Look::Plain);
+}
+
+void ChoiceBox::showPopup()
+{
+    if (readOnly_)
+        return;
+    emit aboutToDropDown();
+    // The list is set up only now: a form has dozens of these boxes, and few are ever dropped down.
+    if (auto* list = static_cast<QListView*>(view()); !list->uniformItemSizes()) {
+        list->setUniformItemSizes(true);
+        setItemDelegate(new QStyledItemDelegate(this));
+    }
+    QComboBox::showPopup();
+}
+
+void ChoiceBox::focusInEvent(QFocusEvent* event)
+{
+    if (movesBetweenControls(event))
+        emit entered();
+    QComboBox::focusInEvent(event);
+}
+
+void ChoiceBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (movesBetweenControls(event))
+        emit left();
+}
+
+void ChoiceBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!readOnly_)
+        QComboBox::keyPressEvent(event);
+    else if (isEditable())
+        lineEdit()->event(event);
+    else
+        event->ignore();
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent* event)
+{
+    // Scrolling past a box must not change a value unnoticed.
+    event->ignore();
+}
+
+ComboBox::ComboBox(const char* name, int byteLimit, const QStringList& choices) : ChoiceBox(name, choices)
+{
+    setEditable(true);
+    setInsertPolicy(NoInsert);
+    setCompleter(nullptr);
+    // On leaving, Qt would replace a typed text by a choice that differs from it only in case.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    if (byteLimit > 0)
+        setValidator(new ByteLimit(byteLimit, this));
+    setValue({});
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::edited);
+    connect(this, &QComboBox::activated, this, &ComboBox::edited);
+}
+
+ComboBox* ComboBox::learning()
+{
+    connect(this, &ChoiceBox::left, this, [this] { learn(currentText()); });
+    return this;
+}
+
+void ComboBox::learn(const QString& text)
+{
+    if (const QString choice = trimmed(text); !choice.isEmpty() && !choices().contains(choice))
+        setChoices(choices() << choice);
+}
+
+void ComboBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    bjykjcd(lineEdit())->popup(event->globalPos());
+}
+
+} // namespace tolvenar::ui

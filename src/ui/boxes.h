@@ -1,0 +1,128 @@
+#pragma once
+
+#include "core/text.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+class QStringListModel;
+
+/// The boxes that take text. Each opens the edit menu on a right click. A limit counts GBK bytes, as
+/// columns do, and stops typed or pasted text between characters; 0 means no limit.
+namespace tolvenar::ui {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TextBox(const char* name, int byteLimit = 0);
+
+    static TextBox* readOnly(const char* name);
+    /// Shows "#" for every character.
+    static TextBox* password(const char* name);
+
+    /// The text without the blanks around it.
+    QString value() const { return trimmed(text()); }
+    /// Shows a text from its start.
+    void setValue(const QString& text);
+    /// Takes the focus with the text selected, as after a refusal of that text.
+    void revisit();
+
+signals:
+    /// The focus has moved to another control; a menu or another window does not count.
+    void left();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+/// Several lines. Tab leaves it.
+class MemoBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit MemoBox(const char* name, int lines = 3);
+
+    /// Exactly what setValue() was given while the clerk has not changed it; else with CR LF line ends.
+    QString value() const;
+    void setValue(const QString& text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void left();
+    void doubleClicked();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    int lines_;
+    QString given_;
+    QString givenAsShown_;
+};
+
+/// A drop-down that only offers its choices. It stays quick with a hundred thousand of them.
+/// QComboBox::activated tells of the clerk's picks.
+class ChoiceBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit ChoiceBox(const char* name, const QStringList& choices = {});
+
+    QStringList choices() const;
+    /// Keeps the text shown, as far as it can be kept, and emits nothing.
+    void setChoices(const QStringList& choices);
+
+    QString value() const { return trimmed(currentText()); }
+    /// Shows nothing for a text that is not on offer, unless the box takes typing.
+    void setValue(const QString& text);
+
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+
+    void showPopup() override;
+
+signals:
+    /// In time to fill the list.
+    void aboutToDropDown();
+    void entered();
+    void left();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QStringListModel* model_;
+    bool readOnly_ = false;
+};
+
+/// A drop-down that also takes typing.
+class ComboBox : public ChoiceBox {
+    Q_OBJECT
+
+public:
+    explicit ComboBox(const char* name, int byteLimit = 0, const QStringList& choices = {});
+
+    /// From now on a new text joins the choices when the clerk leaves the box.
+    ComboBox* learning();
+    /// Appends a choice that is neither blank nor there already.
+    void learn(const QString& text);
+
+signals:
+    /// The clerk has typed or picked.
+    void edited();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+} // namespace tolvenar::ui

@@ -1,0 +1,118 @@
+#include "ui/controls.h"
+
+#include "ui/icons.h"
+#include "ui/layouts.h"
+
+#include <QKeyEvent>
+
+namespace tolvenar::ui {
+namespace {
+
+class EnterButton : public QPushButton {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+            QPushButton::keyPressEvent(event);
+        else if (!event->isAutoRepeat())
+            click();
+    }
+};
+
+template <typename Widget>
+Widget* captioned(QStringView text, const char* name)
+{
+    auto* widget = new Widget;
+    widget->setText(text.toString());
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+QLabel* label(QStringView text, const char* name)
+{
+    auto* made = captioned<QLabel>({}, name);
+    made->setTextFormat(Qt::PlainText);
+    made->setText(text.toString());
+    return made;
+}
+
+QLabel* heading(QStringView text)
+{
+    return styled(label(text, "heading"), Look::Heading);
+}
+
+QLabel* section(QStringView text, const char* name)
+{
+    return styled(label(text, name), Look::Section);
+}
+
+QLabel* note(QStringView text, const char* name)
+{
+    QLabel* made = styled(label(text, name), Look::Note);
+    made->setWordWrap(true);
+    return made;
+}
+
+QLabel* emblem(int size)
+{
+    QLabel* made = label();
+    made->setPixmap(icon("tolvenar").pixmap(QSize(size, size), made->devicePixelRatio()));
+    return made;
+}
+
+QFrame* separator(Qt::Orientation orientation)
+{
+    auto* line = styled(new QFrame, Look::Separator);
+    if (orientation == Qt::Horizontal)
+        line->setFixedHeight(1);
+    else
+        line->setFixedWidth(1);
+    return line;
+}
+
+QPushButton* pushButton(QStringView text, const char* name)
+{
+    return captioned<EnterButton>(text, name);
+}
+
+QToolButton* iconButton(const char* icon, QStringView toolTip, const char* name)
+{
+    auto* made = withToolTip(captioned<QToolButton>({}, name), toolTip);
+    made->setIcon(ui::icon(icon));
+    made->setIconSize({18, 18});
+    made->setAccessibleName(made->toolTip());
+    return made;
+}
+
+QCheckBox* checkBox(QStringView text, const char* name)
+{
+    return captioned<QCheckBox>(text, name);
+}
+
+QRadioButton* radioButton(QStringView text, const char* name)
+{
+    return captioned<QRadioButton>(text, name);
+}
+
+QSpinBox* spinner(const char* name, int minimum, int maximum, int value)
+{
+    auto* made = new QSpinBox;
+    made->setObjectName(name);
+    made->setRange(minimum, maximum);
+    made->setValue(value);
+    return made;
+}
+
+QTabWidget* pages(const char* name, std::initializer_list<std::pair<QStringView, Item>> pages)
+{
+    auto* frame = new QTabWidget;
+    frame->setObjectName(name);
+    frame->setUsesScrollButtons(false);
+    for (const auto& [caption, body] : pages)
+        frame->addTab(group(body, cardMargin), caption.toString());
+    return frame;
+}
+
+} // namespace tolvenar::ui

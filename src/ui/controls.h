@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/theme.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+/// Qt's own controls as our screens use them. `name` becomes the object name.
+namespace tolvenar::ui {
+
+class Item;
+
+/// Plain text: a label never takes a value for markup.
+QLabel* label(QStringView text = {}, const char* name = "");
+/// The title line of a screen.
+QLabel* heading(QStringView text);
+/// The title of a part of a screen.
+QLabel* section(QStringView text, const char* name = "");
+/// An explanation in quieter type, wrapped to the room it gets.
+QLabel* note(QStringView text = {}, const char* name = "");
+/// The program's icon.
+QLabel* emblem(int size);
+QFrame* separator(Qt::Orientation orientation = Qt::Horizontal);
+
+/// Enter presses it while it has the focus.
+QPushButton* pushButton(QStringView text, const char* name);
+QToolButton* iconButton(const char* icon, QStringView toolTip, const char* name);
+QCheckBox* checkBox(QStringView text, const char* name);
+QRadioButton* radioButton(QStringView text, const char* name);
+QSpinBox* spinner(const char* name, int minimum, int maximum, int value);
+
+/// A frame of pages; the theme shows the current tab in bold.
+QTabWidget* pages(const char* name, std::initializer_list<std::pair<QStringView, Item>> pages);
+
+template <typename Widget>
+Widget* withToolTip(Widget* widget, QStringView toolTip)
+{
+    widget->setToolTip(toolTip.toString());
+    return widget;
+}
+
+} // namespace tolvenar::ui

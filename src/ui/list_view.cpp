@@ -1,0 +1,163 @@
+#include "ui/list_view.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <numeric>
+
+namespace tolvenar::ui {
+
+class ListView::Model : public QAbstractTableModel {
+public:
+    Model(QStringList headings, QObject* parent) : QAbstractTableModel(parent), headings_(std::move(headings))
+    {
+    }
+
+    void reset(int count, Cells cells)
+    {
+        beginResetModel();
+        count_ = count;
+        cells_ = std::move(cells);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
+    int columnCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(headings_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DisplayRole && index.isValid() ? cells_(index.row(), index.column()) : QVariant();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        return role == Qt::DisplayRole && orientation == Qt::Horizontal ? headings_.value(section)
+                                                                        : QVariant();
+    }
+
+private:
+    QStringList headings_;
+    int count_ = 0;
+    Cells cells_;
+};
+
+ListView::ListView(const char* name, const QStringList& headings)
+    : model_(new Model(headings, this)), shares_(headings.size(), 1)
+{
+    setObjectName(name);
+    setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setTabKeyNavigation(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setAlternatingRowColors(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(26);
+    horizontalHeader()->setHidden(headings.join(QString()).isEmpty());
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void ListView::setRows(int count, Cells cells)
+{
+    const QSignalBlocker silence(this);
+    model_->reset(count, std::move(cells));
+    scrollToTop();
+}
+
+void ListView::setRows(const QList<QStringList>& rows)
+{
+    setRows(int(rows.size()), [rows](int row, int column) { return rows[row].value(column); });
+}
+
+void ListView::setEntries(const QStringList& entries)
+{
+    setRows(int(entries.size()), [entries](int row, int) { return entries[row]; });
+}
+
+void ListView::setRows(const dbf::Table& table, dbf::Rows rows, std::vector<int> columns)
+{
+    const auto count = int(rows.size());
+    setRows(count, [table, rows = std::move(rows), columns = std::move(columns)](int row, int column) {
+        return table.text(rows[row], columns[column]);
+    });
+}
+
+int ListView::rowCount() const
+{
+    return model_->rowCount({});
+}
+
+QString ListView::text(int row, int column) const
+{
+    return model_->index(row, column).data().toString();
+}
+
+std::optional<int> ListView::chosenRow() const
+{
+    const QItemSelection selection = selectionModel()->selection();
+    return selection.isEmpty() ? std::nullopt : std::optional(selection.first().top());
+}
+
+std::vector<int> ListView::chosenRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::ranges::sort(rows);
+    return rows;
+}
+
+void ListView::setChosenRow(std::optional<int> row)
+{
+    const QSignalBlocker silence(this);
+    if (row)
+        selectionModel()->setCurrentIndex(model_->index(*row, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        selectionModel()->clear();
+}
+
+void ListView::setColumnShares(std::vector<int> shares)
+{
+    shares_ = std::move(shares);
+}
+
+void ListView::setSizeHint(int width, int height)
+{
+    sizeHint_ = {width, height};
+    updateGeometry();
+}
+
+void ListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    if (!selected.isEmpty())
+        emit chosen(selected.first().top());
+}
+
+void ListView::mousePressEvent(QMouseEvent* event)
+{
+    const int row = rowAt(event->position().toPoint().y());
+    const bool again = event->button() == Qt::LeftButton && row == chosenRow();
+    QTableView::mousePressEvent(event);
+    if (again && row == chosenRow())
+        emit chosen(row);
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    const int total = std::reduce(shares_.begin(), shares_.end());
+    for (int column = 0; column < std::ssize(shares_); ++column)
+        setColumnWidth(column, viewport()->width() * shares_[column] / total);
+}
+
+} // namespace tolvenar::ui

@@ -1,0 +1,151 @@
+#include "ui/workspace.h"
+
+#include "ui/theme.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QStyle>
+
+namespace tolvenar::ui {
+namespace {
+
+/// Scrolls only when the main window is too small for the screen.
+class ScreenScroller : public QScrollArea {
+public:
+    explicit ScreenScroller(Screen* screen)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setWidget(screen);
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+class ScreenWindow : public QMdiSubWindow {
+public:
+    ScreenWindow(Screen* screen, std::function<void()> closed) : screen_(screen), closed_(std::move(closed))
+    {
+        Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint;
+        setWindowFlags(flags.setFlag(Qt::WindowMaximizeButtonHint, screen->isMaximisable()));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWidget(new ScreenScroller(screen));
+        setWindowTitle(screen->windowTitle());
+        connect(screen, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+        connect(screen, &Screen::dismissed, this, &QWidget::close);
+    }
+
+    /// Null once the window has closed.
+    Screen* screen() const { return closed_ ? screen_ : nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        QMdiSubWindow::closeEvent(event);
+        if (event->isAccepted() && closed_)
+            std::exchange(closed_, {})();
+    }
+
+private:
+    Screen* screen_;
+    std::function<void()> closed_;
+};
+
+Screen* screenOf(QMdiSubWindow* window)
+{
+    return static_cast<ScreenWindow*>(window)->screen();
+}
+
+} // namespace
+
+Workspace::Workspace(store::Store& store, Desk& desk) : context_{store, desk, *this}
+{
+    setBackground(colors::canvas);
+    setActivationOrder(ActivationHistoryOrder);
+    setOption(DontMaximizeSubWindowOnActivation);
+}
+
+Workspace::~Workspace()
+{
+    // A box that loses the focus while it is destroyed would run a step on half a screen.
+    if (QWidget* focused = focusWidget()) {
+        const QSignalBlocker silence(focused);
+        focused->clearFocus();
+    }
+}
+
+void Workspace::adopt(Screen* screen)
+{
+    auto* window = new ScreenWindow(screen, [this, screen] {
+        attempt(context_.desk, [&] {
+            screen->closing();
+            context_.store.writeMirrors();
+        });
+        emit screenClosed();
+    });
+    // The first box takes the focus, unless the screen has chosen another.
+    QWidget* const chosen = screen->focusWidget();
+    addSubWindow(window);
+    window->ensurePolished();
+    const QRect room = viewport()->rect();
+    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                            window->sizeHint().boundedTo(room.size()), room));
+    window->show();
+    setActiveSubWindow(window);
+    if (chosen)
+        chosen->setFocus();
+}
+
+bool Workspace::bringForward(const QString& name)
+{
+    for (QMdiSubWindow* window : subWindowList()) {
+        const Screen* screen = screenOf(window);
+        if (!screen || screen->objectName() != name)
+            continue;
+        if (screen->isExpired()) {
+            window->close();
+            continue;
+        }
+        setActiveSubWindow(window);
+        return true;
+    }
+    return false;
+}
+
+QList<Screen*> Workspace::screens() const
+{
+    QList<Screen*> open;
+    for (QMdiSubWindow* window : subWindowList()) {
+        if (Screen* screen = screenOf(window))
+            open.append(screen);
+    }
+    return open;
+}
+
+void Workspace::setBackdrop(QWidget* backdrop)
+{
+    backdrop_ = backdrop;
+    backdrop->setParent(viewport());
+    backdrop->lower();
+}
+
+void Workspace::resizeEvent(QResizeEvent* event)
+{
+    QMdiArea::resizeEvent(event);
+    const QRect room = viewport()->rect();
+    if (backdrop_)
+        backdrop_->setGeometry(room);
+    for (QMdiSubWindow* window : subWindowList()) {
+        if (window->isMaximized())
+            continue;
+        const QSize size = window->size().boundedTo(room.size());
+        window->setGeometry(std::clamp(window->x(), 0, room.width() - size.width()),
+                            std::clamp(window->y(), 0, room.height() - size.height()), size.width(),
+                            size.height());
+    }
+}
+
+} // namespace tolvenar::ui

@@ -1,0 +1,55 @@
+#include "core/journal.h"
+#include "core/output_files.h"
+#include "core/paths.h"
+#include "support/checks.h"
+#include "support/faulty_disk.h"
+
+#include <QTemporaryDir>
+
+namespace tolvenar::test {
+namespace {
+
+TEST(Paths, ResolveWithoutRegardToCaseOrSlash)
+{
+    const QTemporaryDir folder;
+    writeFile(folder.filePath(u"Images/wuzhaopian.jpg"_s), "x");
+    EXPECT_EQ(readFile(resolvePath(folder.path(), u"IMAGES\\WUZHAOPIAN.JPG"_s)), "x");
+}
+
+TEST(Paths, ANameMadeFromDataStaysInItsFolder)
+{
+    EXPECT_EQ(safeFileName(u"张三_001"), u"张三_001"_s);
+    EXPECT_EQ(safeFileName(u"../a\\b:\n"), u"..／a＼b："_s);
+    EXPECT_NE(safeFileName(u".."), u".."_s);
+    EXPECT_LT(safeFileName(QString(300, u'长')).toUtf8().size(), 250);
+}
+
+TEST(Journal, ATornOrEscapingJournalIsNeverCarriedOut)
+{
+    using enum JournalEntry::Action;
+    const Bytes whole = encodeJournal({{Patch, u"datas/a.dbf"_s, 7, "abc"}});
+    ASSERT_TRUE(decodeJournal(whole));
+    for (size_t place = 0; place < whole.size(); ++place) {
+        Bytes flipped = whole;
+        flipped[place] ^= 1;
+        EXPECT_FALSE(decodeJournal(flipped)) << place;
+        EXPECT_FALSE(decodeJournal(whole.substr(0, place))) << place;
+    }
+    for (const QString& path : {u"../a"_s, u"/etc/a"_s, u"datas/../../a"_s})
+        EXPECT_FALSE(decodeJournal(encodeJournal({{Remove, path}}))) << path;
+}
+
+TEST(OutputFiles, AFullDiskLeavesTheEarlierFile)
+{
+    const QTemporaryDir folder;
+    writeFile(folder.filePath(u"LIST.TXT"_s), "old");
+    FaultyDisk full(folder.path(), 0);
+    EXPECT_THROW(writeOutputFile(full, folder.path(), u"list.txt"_s, "newer"), WriteError);
+    EXPECT_EQ(imageOf(folder.path()), (FolderImage{{u"LIST.TXT"_s, "old"}}));
+
+    writeOutputFile(full, folder.path(), u"list.txt"_s, "newer");
+    EXPECT_EQ(imageOf(folder.path()), (FolderImage{{u"LIST.TXT"_s, "newer"}}));
+}
+
+} // namespace
+} // namespace tolvenar::test

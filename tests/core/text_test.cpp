@@ -1,0 +1,46 @@
+#include "core/dates.h"
+#include "core/gbk.h"
+#include "support/checks.h"
+
+namespace tolvenar::test {
+namespace {
+
+TEST(Gbk, KeepsRareCharactersAndRefusesThoseItLacks)
+{
+    EXPECT_EQ(gbk::encode(u"人a堃"), "\xC8\xCB"
+                                     "a\x88\xD2");
+    EXPECT_EQ(gbk::decode(gbk::encode(u"黄娟喆·（３）")), u"黄娟喆·（３）"_s);
+    for (const QString& character : {u"䶮"_s, u"𠮷"_s, u"😀"_s})
+        EXPECT_THAT(refusalOf([&] { gbk::encode(u"刘"_s + character + u"明"_s); }),
+                    HasText(u"【%1】"_s.arg(character)));
+}
+
+TEST(Gbk, CutsAndSearchesBetweenCharacters)
+{
+    const Bytes text = gbk::encode(u"a人事");
+    EXPECT_EQ(gbk::decode(gbk::cut(text, 4)), u"a人"_s);
+    EXPECT_EQ(gbk::decode(gbk::cut(text, 2)), u"a"_s);
+
+    // 丂 is 81 40, and 40 is "@".
+    EXPECT_FALSE(gbk::contains(gbk::encode(u"丂"), "@"));
+    EXPECT_TRUE(gbk::contains(gbk::encode(u"丂@"), "@"));
+    EXPECT_FALSE(gbk::contains(text, text.substr(2, 2)));
+}
+
+TEST(Dates, ReadsWhatPlainlyIsADate)
+{
+    const std::pair<QString, QDate> cases[] = {
+        {u"1980-5-12"_s, {1980, 5, 12}},
+        {u"2011年09月08日"_s, {2011, 9, 8}},
+        {u"19800512"_s, {1980, 5, 12}},
+        {u"1980.02.30"_s, {}},
+        {u"12/5/1980"_s, {}},
+        {u"1980年"_s, {}},
+    };
+    for (const auto& [text, date] : cases)
+        EXPECT_EQ(parseDate(text), date) << text;
+    EXPECT_EQ(dateText({987, 1, 2}), u"0987.01.02"_s);
+}
+
+} // namespace
+} // namespace tolvenar::test

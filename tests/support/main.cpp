@@ -1,0 +1,24 @@
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+/// Qt and the libraries under it keep caches until the process ends.
+extern "C" const char*
+__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
+{
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer\n";
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    const QApplication application(argc, argv);
+    tolvenar::ui::installTheme();
+    return RUN_ALL_TESTS();
+}

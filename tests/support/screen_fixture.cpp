@@ -1,0 +1,183 @@
+#include "support/screen_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace tolvenar::test {
+namespace {
+
+/// A display of 1366×768, less its task bar and our own title, menu and status bars.
+constexpr QSize workspaceSize(1366, 640);
+
+QWidget* findUnder(QWidget* parent, const QStringList& path, const QMetaObject& type)
+{
+    QWidget* hidden = nullptr;
+    for (QWidget* child : parent->findChildren<QWidget*>(path.first())) {
+        QWidget* found = path.size() > 1    ? findUnder(child, path.sliced(1), type)
+                         : type.cast(child) ? child
+                                            : nullptr;
+        if (found && found->isVisible())
+            return found;
+        hidden = hidden ? hidden : found;
+    }
+    return hidden;
+}
+
+} // namespace
+
+void ScreenTest::closeScreen()
+{
+    workspace().closeActiveSubWindow();
+    settle();
+}
+
+QString ScreenTest::text(const char* name)
+{
+    const QWidget* widget = find(name);
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
+        return memo->toPlainText();
+    return widget->property(qobject_cast<const QComboBox*>(widget) ? "currentText" : "text").toString();
+}
+
+void ScreenTest::click(const char* name)
+{
+    QWidget* widget = usable(name);
+    if (widget->focusPolicy() & Qt::ClickFocus)
+        widget->setFocus(Qt::MouseFocusReason);
+    // A check box answers only over its mark and caption.
+    const bool leftOnly = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, leftOnly ? QPoint(6, widget->height() / 2) : QPoint());
+    settle();
+}
+
+void ScreenTest::type(const char* name, QStringView text)
+{
+    QWidget* box = usable(name);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else if (std::ranges::all_of(text, [](QChar c) { return c >= u' ' && c <= u'~'; })) {
+        QTest::keyClicks(box, text.toString());
+    } else {
+        QInputMethodEvent input;
+        input.setCommitString(text.toString());
+        QApplication::sendEvent(box, &input);
+    }
+    settle();
+}
+
+void ScreenTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window_->focusWidget() ? window_->focusWidget() : window_.get(), key, modifiers);
+    settle();
+}
+
+void ScreenTest::pick(const char* name, QStringView entry)
+{
+    usable(name)->setFocus(Qt::MouseFocusReason);
+    auto* box = find<QComboBox>(name);
+    box->showPopup();
+    const bool droppedDown = box->view()->isVisible();
+    box->hidePopup();
+    const int index = box->findText(entry.toString());
+    if (!droppedDown || index < 0)
+        throw Failure(u"%1 does not offer %2"_s.arg(QString::fromUtf8(name), entry));
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    emit box->textActivated(entry.toString());
+    settle();
+}
+
+void ScreenTest::clickRow(const char* name, int row)
+{
+    usable(name)->setFocus(Qt::MouseFocusReason);
+    auto* list = find<QAbstractItemView>(name);
+    const QModelIndex index = list->model()->index(row, 0);
+    if (!index.isValid())
+        throw Failure(u"%1 has no row %2"_s.arg(QString::fromUtf8(name)).arg(row));
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    settle();
+}
+
+void ScreenTest::showPage(QStringView caption)
+{
+    for (QTabBar* tabs : window_->findChildren<QTabBar*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->isVisible() && tabs->tabText(tab) == caption) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                settle();
+                return;
+            }
+        }
+    }
+    throw Failure(u"no page "_s + caption.toString());
+}
+
+void ScreenTest::screenshot(const char* name)
+{
+    settle();
+    if (const QString folder = qEnvironmentVariable("TOLVENAR_SCREENSHOTS"); !folder.isEmpty())
+        window_->grab().save(u"%1/%2.png"_s.arg(folder, QString::fromUtf8(name)));
+}
+
+void ScreenTest::settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+ui::Workspace& ScreenTest::workspace()
+{
+    if (!window_) {
+        auto made = std::make_unique<ui::Workspace>(store(), desk);
+        made->resize(workspaceSize);
+        useWindow(std::move(made));
+    }
+    auto* itself = qobject_cast<ui::Workspace*>(window_.get());
+    return itself ? *itself : *window_->findChild<ui::Workspace*>();
+}
+
+void ScreenTest::useWindow(std::unique_ptr<QWidget> window)
+{
+    window_ = std::move(window);
+    window_->show();
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+QWidget* ScreenTest::findWidget(const char* name, const QMetaObject& type)
+{
+    const QStringList path = QString::fromUtf8(name).split(u'/');
+    const bool hasScreens = window_->findChild<QMdiSubWindow*>() != nullptr;
+    for (QWidget* parent : {hasScreens ? workspace().currentSubWindow() : window_.get(), window_.get()}) {
+        if (QWidget* found = parent ? findUnder(parent, path, type) : nullptr)
+            return found;
+    }
+    throw Failure(u"no %1 named %2"_s.arg(QString::fromUtf8(type.className()), QString::fromUtf8(name)));
+}
+
+QWidget* ScreenTest::usable(const char* name)
+{
+    QWidget* widget = find(name);
+    if (!widget->isVisible() || !widget->isEnabled())
+        throw Failure(u"%1 is hidden or disabled"_s.arg(QString::fromUtf8(name)));
+    return widget;
+}
+
+void ScreenTest::checkFit(ui::Screen* screen)
+{
+    settle();
+    const QSize needed = screen->minimumSizeHint();
+    EXPECT_LE(needed.width(), ui::Screen::roomOnSmallDisplay.width()) << screen->objectName();
+    EXPECT_LE(needed.height(), ui::Screen::roomOnSmallDisplay.height()) << screen->objectName();
+}
+
+} // namespace tolvenar::test

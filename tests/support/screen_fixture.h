@@ -1,0 +1,67 @@
+#pragma once
+
+#include "support/scripted_desk.h"
+#include "support/store_fixture.h"
+#include "ui/workspace.h"
+
+namespace tolvenar::test {
+
+/// Drives real widgets as a clerk would, on a display of 1366×768. Controls are found by object name,
+/// and "panel/box" looks for one inside another. Using one that is hidden or disabled ends the test.
+class ScreenTest : public StoreTest {
+protected:
+    /// Opens a screen, and checks that it fits the display.
+    template <typename ScreenType, typename... Arguments>
+    ScreenType* open(Arguments&&... arguments)
+    {
+        auto* screen = workspace().open<ScreenType>(std::forward<Arguments>(arguments)...);
+        checkFit(screen);
+        return screen;
+    }
+    /// Closes the active screen by its close box.
+    void closeScreen();
+
+    /// Looks in the active screen first, and prefers what is visible.
+    template <typename Widget = QWidget>
+    Widget* find(const char* name)
+    {
+        return static_cast<Widget*>(findWidget(name, Widget::staticMetaObject));
+    }
+    /// The text of a label, box, drop-down or button.
+    QString text(const char* name);
+    bool isVisible(const char* name) { return find(name)->isVisible(); }
+    bool isEnabled(const char* name) { return find(name)->isEnabled(); }
+
+    void click(const char* name);
+    /// Focuses a box and replaces its text, as an input method does.
+    void type(const char* name, QStringView text);
+    /// Presses a key in whatever has the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Picks an entry of a drop-down.
+    void pick(const char* name, QStringView entry);
+    /// Clicks a row of a list.
+    void clickRow(const char* name, int row);
+    /// Clicks the visible tab with this caption.
+    void showPage(QStringView caption);
+
+    /// Saves a picture of the window, when TOLVENAR_SCREENSHOTS names a folder for it.
+    void screenshot(const char* name);
+    /// Lets layouts and deferred deletions happen.
+    static void settle();
+
+    ui::Workspace& workspace();
+    const ui::Context& context() { return workspace().context(); }
+    /// For a test that brings a window of its own, with or without a workspace in it.
+    void useWindow(std::unique_ptr<QWidget> window);
+
+    ScriptedDesk desk;
+
+private:
+    QWidget* findWidget(const char* name, const QMetaObject& type);
+    QWidget* usable(const char* name);
+    void checkFit(ui::Screen* screen);
+
+    std::unique_ptr<QWidget> window_;
+};
+
+} // namespace tolvenar::test

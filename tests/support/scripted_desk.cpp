@@ -1,0 +1,64 @@
+#include "support/scripted_desk.h"
+
+#include "support/checks.h"
+
+namespace tolvenar::test {
+
+void ScriptedDesk::verify()
+{
+    for (const Expectation& missed : std::exchange(script_, {}))
+        ADD_FAILURE() << "The desk waited in vain for: " << missed.text;
+}
+
+bool ScriptedDesk::confirm(Title title, const QString& question)
+{
+    lastMessage = {title, question};
+    return meet(Kind::Question, question).has_value();
+}
+
+void ScriptedDesk::tell(const Notice& notice)
+{
+    lastMessage = notice;
+    meet(Kind::Notice, notice.text);
+}
+
+std::optional<QString> ScriptedDesk::askText(const QString&, const QString& prompt, const QString& proposal)
+{
+    lastProposal = proposal;
+    return meet(Kind::Text, prompt);
+}
+
+QString ScriptedDesk::chooseFolder(const QString&, const QString& prompt)
+{
+    return meet(Kind::Folder, prompt).value_or(QString());
+}
+
+QString ScriptedDesk::chooseFile(const ui::FileRequest& request)
+{
+    return meet(Kind::File, request.title).value_or(QString());
+}
+
+bool ScriptedDesk::openLink(const QUrl& link)
+{
+    links.append(link);
+    return hasMailProgram;
+}
+
+void ScriptedDesk::expect(Kind kind, QStringView text, std::optional<QString> answer)
+{
+    script_.push_back({kind, text.toString(), std::move(answer)});
+}
+
+std::optional<QString> ScriptedDesk::meet(Kind kind, const QString& text)
+{
+    if (script_.empty() || script_.front().kind != kind || !text.contains(script_.front().text)) {
+        ADD_FAILURE() << "The desk did not expect: " << text
+                      << "\nbut: " << (script_.empty() ? u"nothing"_s : script_.front().text);
+        return {};
+    }
+    const Expectation met = script_.front();
+    script_.pop_front();
+    return met.answer;
+}
+
+} // namespace tolvenar::test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/desk.h"
+
+#include <deque>
+
+namespace tolvenar::test {
+
+/// The desk of a test. Every question and notice must have been announced, in order and by a part of
+/// its text; one that was not, or that never comes, fails the test.
+class ScriptedDesk : public ui::Desk {
+public:
+    ~ScriptedDesk() override { verify(); }
+
+    void willAnswerYes(QStringView question) { expect(Kind::Question, question, QString()); }
+    void willAnswerNo(QStringView question) { expect(Kind::Question, question); }
+    void willBeTold(QStringView text) { expect(Kind::Notice, text); }
+    /// Nothing cancels the box.
+    void willEnter(QStringView prompt, std::optional<QString> text)
+    {
+        expect(Kind::Text, prompt, std::move(text));
+    }
+    /// An empty path cancels the dialog.
+    void willChooseFolder(const QString& path) { expect(Kind::Folder, {}, path); }
+    void willChooseFile(const QString& path) { expect(Kind::File, {}, path); }
+
+    /// Fails unless all that was announced has happened.
+    void verify();
+
+    bool confirm(Title title, const QString& question) override;
+    void tell(const Notice& notice) override;
+    void flash(const QString& text, std::chrono::milliseconds) override { flashes.append(text); }
+    std::optional<QString> askText(const QString& title, const QString& prompt,
+                                   const QString& proposal) override;
+    QString chooseFolder(const QString& title, const QString& prompt) override;
+    QString chooseFile(const ui::FileRequest& request) override;
+    void copyToClipboard(const QString& text) override { clipboard = text; }
+    bool openLink(const QUrl& link) override;
+    void quit(int code) override { exitCode = code; }
+
+    Notice lastMessage{}; ///< the latest question or notice
+    QString lastProposal;
+    QStringList flashes;
+    QString clipboard;
+    QList<QUrl> links;
+    bool hasMailProgram = true;
+    std::optional<int> exitCode;
+
+private:
+    enum class Kind { Question, Notice, Text, Folder, File };
+    struct Expectation {
+        Kind kind;
+        QString text;
+        std::optional<QString> answer;
+    };
+
+    void expect(Kind kind, QStringView text, std::optional<QString> answer = {});
+    std::optional<QString> meet(Kind kind, const QString& text);
+
+    std::deque<Expectation> script_;
+};
+
+} // namespace tolvenar::test
