@@ -1,0 +1,11 @@
+#include "fuzzer.h"
+
+// NOLINTNEXTLINE(readability-identifier-naming): libFuzzer's entry point
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    try {
+        tolvenar::fuzz::tryInput({reinterpret_cast<const char*>(data), size});
+    } catch (const tolvenar::Refusal&) {
+    }
+    return 0;
+}
