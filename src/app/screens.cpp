@@ -3,6 +3,9 @@
 #include "app/about_screen.h"
 #include "app/contact_screen.h"
 #include "app/settings_screen.h"
+#include "items/add_items_screen.h"
+#include "items/change_items_screen.h"
+#include "items/tidy_screen.h"
 #include "store/settings.h"
 #include "ui/workspace.h"
 
@@ -19,6 +22,9 @@ void open(const ui::Context& context)
 
 const QHash<QString, Opener> openers{
     // Items
+    {u"ygxmzdxz"_s, open<items::AddItemsScreen>},
+    {u"ygzdxmxc"_s, open<items::ChangeItemsScreen>},
+    {u"ygsjkzlcx"_s, open<items::TidyScreen>},
 
     // Records
 

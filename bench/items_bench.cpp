@@ -1,0 +1,73 @@
+#include "core/file_system.h"
+#include "items/item_changes.h"
+#include "items/item_name.h"
+#include "items/tidy.h"
+#include "staff.h"
+
+namespace tolvenar::bench {
+namespace {
+
+namespace tables = store::tables;
+using Step = void (*)(store::Store&);
+
+void addTwentyItems(store::Store& store)
+{
+    std::vector<items::NewItem> added;
+    for (int number = 1; number <= 20; ++number)
+        added.push_back({u"新项目%1"_s.arg(number), store::ItemKind(number % 3), number});
+    items::addItems(store, added);
+}
+
+void reorderItems(store::Store& store)
+{
+    QStringList order = items::namesOf(store::userItems(store.employees()));
+    std::ranges::reverse(order);
+    items::reorderItems(store, order);
+}
+
+void sortRecords(store::Store& store)
+{
+    items::sortRecords(store, u"姓名"_s, Qt::AscendingOrder);
+}
+
+void tidy(benchmark::State& state, Step step)
+{
+    std::optional<StaffFolder> staff;
+    for (auto _ : state) {
+        state.PauseTiming();
+        staff.emplace(state.range());
+        state.ResumeTiming();
+        step(staff->store);
+    }
+}
+
+/// The yardstick: only writing and syncing the employee table's two files as the step leaves them.
+void tidyAsPlainWrite(benchmark::State& state, Step step)
+{
+    StaffFolder staff(state.range());
+    step(staff.store);
+    std::map<QString, Bytes> files;
+    for (const QString& file : {tables::qirnxszk.tableFile(), tables::qirnxszk.memoFile()})
+        files[staff.store.path(file) + u".copy"_s] = readFile(staff.store.path(file));
+
+    for (auto _ : state) {
+        for (const auto& [path, content] : files) {
+            staff.files.write(path, std::array{BytesView(content)});
+            staff.files.sync(path);
+        }
+        state.PauseTiming();
+        for (const auto& [path, content] : files)
+            staff.files.remove(path);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK_CAPTURE(tidy, addTwentyItems, addTwentyItems)->Apply(bothSizes);
+BENCHMARK_CAPTURE(tidyAsPlainWrite, addTwentyItems, addTwentyItems)->Apply(bothSizes);
+BENCHMARK_CAPTURE(tidy, reorderItems, reorderItems)->Apply(bothSizes);
+BENCHMARK_CAPTURE(tidyAsPlainWrite, reorderItems, reorderItems)->Apply(bothSizes);
+BENCHMARK_CAPTURE(tidy, sortRecords, sortRecords)->Apply(bothSizes);
+BENCHMARK_CAPTURE(tidyAsPlainWrite, sortRecords, sortRecords)->Apply(bothSizes);
+
+} // namespace
+} // namespace tolvenar::bench

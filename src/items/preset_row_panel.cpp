@@ -1,0 +1,47 @@
+#include "items/preset_row_panel.h"
+
+#include "ui/layouts.h"
+
+namespace tolvenar::items {
+
+using namespace ui;
+
+PresetRowPanel::PresetRowPanel(int number, Preset preset)
+    : preset_(preset), tick_(checkBox(u"项目%1"_s.arg(number), "tick"))
+{
+    setObjectName(u"row%1"_s.arg(number));
+    // Rows line up whether their number has one digit or two.
+    tick_->setMinimumWidth(fontMetrics().horizontalAdvance(u"项目20项目"_s));
+    name_->setMinimumWidth(fontMetrics().horizontalAdvance(u'项') * 12);
+    name_->setValue(preset.name.toString());
+    name_->setReadOnly(true);
+    setKind(store::ItemKind::Text);
+    fill(this, Row{tick_, u"名称：", grow(name_), u"类型", kind_, u"位置", position_});
+    layout()->setSpacing(spacing / 2);
+}
+
+std::optional<NewItem> PresetRowPanel::item() const
+{
+    if (!tick_->isChecked() || name_->value().isEmpty())
+        return std::nullopt;
+    return NewItem{name_->value(), store::ItemKind(kind_->currentIndex()), position_->value()};
+}
+
+void PresetRowPanel::choose(int position)
+{
+    tick_->setChecked(true);
+    name_->setReadOnly(false);
+    name_->setValue(preset_.name.toString());
+    setKind(preset_.kind);
+    position_->setValue(position);
+}
+
+void PresetRowPanel::clear()
+{
+    tick_->setChecked(false);
+    name_->setReadOnly(true);
+    name_->setValue({});
+    position_->setValue(0);
+}
+
+} // namespace tolvenar::items
