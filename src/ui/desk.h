@@ -7,7 +7,13 @@
 #include <chrono>
 #include <optional>
 
+namespace tolvenar::print {
+class Document;
+}
+
 namespace tolvenar::ui {
+
+enum class Preview { Shown, Skipped };
 
 struct FileRequest {
     QString title;
@@ -35,8 +41,15 @@ public:
                                            const QString& proposal) = 0;
     /// An absolute path without a slash at its end; empty when cancelled.
     virtual QString chooseFolder(const QString& title, const QString& prompt) = 0;
+    QString chooseWorkbookFolder()
+    {
+        return chooseFolder(u"文件目录选择："_s, u"请选择形成Excel文件所保存的文件夹："_s);
+    }
     /// An existing file; empty when cancelled.
     virtual QString chooseFile(const FileRequest& request) = 0;
+
+    /// Preview, printer choice and print. It returns when the clerk has printed or given up.
+    virtual void print(const print::Document& document, Preview preview = Preview::Shown) = 0;
 
     virtual void copyToClipboard(const QString& text) = 0;
     /// Hands a mail link to the mail program; false when there is none.

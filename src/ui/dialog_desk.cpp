@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 #include "ui/icons.h"
 #include "ui/layouts.h"
+#include "ui/print_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,6 +115,14 @@ QString DialogDesk::choose(QFileDialog& dialog)
         return {};
     lastFolder_ = dialog.directory().absolutePath();
     return QDir::cleanPath(dialog.selectedFiles().value(0));
+}
+
+void DialogDesk::print(const print::Document& document, Preview preview)
+{
+    if (preview == Preview::Shown)
+        previewPrint(document, *this, window_);
+    else
+        choosePrinterAndPrint(document, *this, window_);
 }
 
 void DialogDesk::copyToClipboard(const QString& text)

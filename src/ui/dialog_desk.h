@@ -24,6 +24,7 @@ public:
                                    const QString& proposal) override;
     QString chooseFolder(const QString& title, const QString& prompt) override;
     QString chooseFile(const FileRequest& request) override;
+    void print(const print::Document& document, Preview preview) override;
     void copyToClipboard(const QString& text) override;
     bool openLink(const QUrl& link) override;
     void quit(int exitCode) override;

@@ -1,6 +1,7 @@
 #include "support/scripted_desk.h"
 
-#include "support/checks.h"
+#include "print/rendering.h"
+#include "support/store_fixture.h"
 
 namespace tolvenar::test {
 
@@ -36,6 +37,17 @@ QString ScriptedDesk::chooseFolder(const QString&, const QString& prompt)
 QString ScriptedDesk::chooseFile(const ui::FileRequest& request)
 {
     return meet(Kind::File, request.title).value_or(QString());
+}
+
+void ScriptedDesk::print(const print::Document& document, ui::Preview preview)
+{
+    meet(Kind::Print, document.layout());
+    const QString path = printFolder_.filePath(u"%1.pdf"_s.arg(printouts.size()));
+    UnsyncedFiles files;
+    print::writePdf(document, print::allPages(document), files, path);
+    printouts.append({document.layout(), preview == ui::Preview::Shown, path});
+    if (const QString folder = qEnvironmentVariable("TOLVENAR_SCREENSHOTS"); !folder.isEmpty())
+        writeFile(u"%1/%2.pdf"_s.arg(folder, document.layout()), readFile(path));
 }
 
 bool ScriptedDesk::openLink(const QUrl& link)

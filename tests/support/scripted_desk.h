@@ -1,6 +1,9 @@
 #pragma once
 
+#include "support/printouts.h"
 #include "ui/desk.h"
+
+#include <QTemporaryDir>
 
 #include <deque>
 
@@ -23,6 +26,8 @@ public:
     /// An empty path cancels the dialog.
     void willChooseFolder(const QString& path) { expect(Kind::Folder, {}, path); }
     void willChooseFile(const QString& path) { expect(Kind::File, {}, path); }
+    /// The print ends in `printouts`, and as `<layout>.pdf` where TOLVENAR_SCREENSHOTS names a folder.
+    void willPrint(QStringView layout) { expect(Kind::Print, layout); }
 
     /// Fails unless all that was announced has happened.
     void verify();
@@ -34,6 +39,7 @@ public:
                                    const QString& proposal) override;
     QString chooseFolder(const QString& title, const QString& prompt) override;
     QString chooseFile(const ui::FileRequest& request) override;
+    void print(const print::Document& document, ui::Preview preview = ui::Preview::Shown) override;
     void copyToClipboard(const QString& text) override { clipboard = text; }
     bool openLink(const QUrl& link) override;
     void quit(int code) override { exitCode = code; }
@@ -43,11 +49,12 @@ public:
     QStringList flashes;
     QString clipboard;
     QList<QUrl> links;
+    QList<Printout> printouts;
     bool hasMailProgram = true;
     std::optional<int> exitCode;
 
 private:
-    enum class Kind { Question, Notice, Text, Folder, File };
+    enum class Kind { Question, Notice, Text, Folder, File, Print };
     struct Expectation {
         Kind kind;
         QString text;
@@ -58,6 +65,7 @@ private:
     std::optional<QString> meet(Kind kind, const QString& text);
 
     std::deque<Expectation> script_;
+    QTemporaryDir printFolder_;
 };
 
 } // namespace tolvenar::test

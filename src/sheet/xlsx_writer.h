@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/file_system.h"
+#include "core/progress.h"
+#include "sheet/workbook.h"
+
+namespace tolvenar::sheet {
+
+inline constexpr int mostCharactersInCell = 32'767;
+
+struct WrittenWorkbook {
+    QString path;
+    std::vector<Range> cutCells; ///< those whose text was longer than a cell can hold
+
+    /// The line of a notice that names the file: "（文件名称为：…）".
+    QString nameLine() const;
+};
+
+/// Writes `name`, made safe and with ".xlsx" added, into `folder`. It replaces that file and no other.
+/// Throws WriteError, and then leaves an earlier file intact. Progress is told in rows.
+WrittenWorkbook writeXlsx(const Workbook& workbook, FileSystem& files, const QString& folder,
+                          const QString& name, const Progress& progress = {});
+
+} // namespace tolvenar::sheet
