@@ -13,6 +13,9 @@ class ClockPanel : public QFrame {
 public:
     explicit ClockPanel(QWidget* parent);
 
+    /// How much of its parent's bottom left corner it needs.
+    static constexpr QSize corner{152, 88};
+
     void showTime(const QDateTime& now);
 
 protected:

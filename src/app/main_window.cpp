@@ -8,6 +8,8 @@
 #include "app/status_bar.h"
 #include "app/status_texts.h"
 #include "app/tips_panel.h"
+#include "overview/birthday_panel.h"
+#include "overview/overview_panel.h"
 #include "store/installation.h"
 
 #include <QApplication>
@@ -25,6 +27,7 @@ using namespace ui;
 MainWindow::MainWindow(store::Store& store, Desk& desk)
     : jl_dlmay(store::Settings(store).hasPassword()), earlyLaunch_(countEarlyLaunch(store)),
       workspace_(new Workspace(store, desk)), backdrop_(new Backdrop), login_(new LoginPanel(context())),
+      birthdays_(new overview::BirthdayPanel(context())), overview_(new overview::OverviewPanel(context())),
       tips_(new TipsPanel(context())), clock_(new ClockPanel(backdrop_)), statusBar_(new StatusBar)
 {
     setObjectName("qirnzcd");
@@ -34,7 +37,7 @@ MainWindow::MainWindow(store::Store& store, Desk& desk)
     setCentralWidget(workspace_);
     setStatusBar(statusBar_);
     workspace_->setBackdrop(backdrop_);
-    fill(backdrop_, Row{stretch, Column{stretch, login_, tips_, stretch}, stretch}, screenMargin);
+    layOutBackdrop();
     tips_->hide();
 
     connect(login_, &LoginPanel::loggedIn, this, [this] {
@@ -115,6 +118,23 @@ void MainWindow::closeEvent(QCloseEvent* event)
     context().desk.quit();
 }
 
+void MainWindow::layOutBackdrop()
+{
+    // The clock lies outside the layout, in the bottom left corner, which no panel may cover.
+    auto* clockRoom = new QWidget;
+    clockRoom->setMinimumSize(ClockPanel::corner - QSize(screenMargin, screenMargin));
+    clockRoom->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    fill(backdrop_,
+         Column{
+             stretch,
+             Row{stretch, login_, birthdays_, overview_, stretch},
+             Row{grow(clockRoom), tips_, stretch},
+             stretch,
+         },
+         screenMargin);
+}
+
 void MainWindow::grantAccess()
 {
     login_->hide();
@@ -125,7 +145,13 @@ void MainWindow::grantAccess()
 
 void MainWindow::activate()
 {
-    attempt(context().desk, [this] { showSettings(); });
+    attempt(context().desk, [this] {
+        showSettings();
+        if (accessGranted()) {
+            birthdays_->refresh();
+            overview_->refresh();
+        }
+    });
 }
 
 void MainWindow::showSettings()

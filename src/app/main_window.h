@@ -4,6 +4,11 @@
 
 #include <QMainWindow>
 
+namespace tolvenar::overview {
+class BirthdayPanel;
+class OverviewPanel;
+} // namespace tolvenar::overview
+
 namespace tolvenar::app {
 
 class Backdrop;
@@ -34,6 +39,7 @@ protected:
 private:
     const ui::Context& context() const { return workspace_->context(); }
     bool accessGranted() const { return !jl_dlmay || jl_dlmasfzq; }
+    void layOutBackdrop();
     void grantAccess();
     void activate();
     void showSettings();
@@ -48,6 +54,8 @@ private:
     ui::Workspace* workspace_;
     Backdrop* backdrop_;
     LoginPanel* login_;
+    overview::BirthdayPanel* birthdays_;
+    overview::OverviewPanel* overview_;
     TipsPanel* tips_;
     ClockPanel* clock_;
     StatusBar* statusBar_;

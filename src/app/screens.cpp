@@ -6,6 +6,7 @@
 #include "items/add_items_screen.h"
 #include "items/change_items_screen.h"
 #include "items/tidy_screen.h"
+#include "overview/region_screen.h"
 #include "store/settings.h"
 #include "ui/workspace.h"
 
@@ -35,6 +36,7 @@ const QHash<QString, Opener> openers{
     // Exchange and backup
 
     // Regions
+    {u"sfzgsdcx"_s, open<overview::RegionScreen>},
 
     // Documents
 

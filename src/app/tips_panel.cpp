@@ -16,18 +16,14 @@ TipsPanel::TipsPanel(const Context& context) : Panel(context, "tips")
     setLook(this, Look::Card);
     setBody(
         Column{
-            Row{heading(u"起始操作小提示"), stretch,
-                toolButton("close", u"关闭本操作提示", "closeTips", [this] { hide(); })},
-            u"谢谢您选择并使用本《TolvenarV3.1》。",
-            u"本提示帮您顺利使用本系统。",
-            gap(spacing),
-            Form{
-                {u"第一步：", step(u"添加员工项目", "ygxmzdxz")},
-                {u"第二步：", step(u"添加员工", "zhuijiaxs")},
-                {u"第三步：", step(u"浏览及打印员工档案表", "xianshixs")},
-            },
+            Row{heading(u"起始操作小提示"),
+                styled(label(u"谢谢您选择并使用本《TolvenarV3.1》。本提示帮您顺利使用本系统。"), Look::Note),
+                stretch, toolButton("close", u"关闭本操作提示", "closeTips", [this] { hide(); })},
+            Row{u"第一步：", step(u"添加员工项目", "ygxmzdxz"), stretch, u"第二步：",
+                step(u"添加员工", "zhuijiaxs"), stretch, u"第三步：",
+                step(u"浏览及打印员工档案表", "xianshixs")},
         },
-        screenMargin);
+        cardMargin);
 }
 
 } // namespace tolvenar::app

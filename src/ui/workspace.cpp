@@ -30,7 +30,10 @@ public:
     {
         Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowCloseButtonHint;
-        setWindowFlags(flags.setFlag(Qt::WindowMaximizeButtonHint, screen->isMaximisable()));
+        flags.setFlag(Qt::WindowMaximizeButtonHint, screen->isMaximisable());
+        // A screen asks to have no title bar as any window does.
+        setWindowFlags(screen->windowFlags().testFlag(Qt::FramelessWindowHint) ? Qt::FramelessWindowHint
+                                                                               : flags);
         setAttribute(Qt::WA_DeleteOnClose);
         setWidget(new ScreenScroller(screen));
         setWindowTitle(screen->windowTitle());

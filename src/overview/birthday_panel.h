@@ -1,0 +1,38 @@
+#pragma once
+
+#include "overview/birthday_lists.h"
+#include "overview/reminder_panel.h"
+
+namespace tolvenar::ui {
+class ListView;
+}
+
+namespace tolvenar::overview {
+
+class BirthdayCard;
+
+/// `Cont_shrts`: the main window's lists of those whose birthday is near.
+class BirthdayPanel : public ReminderPanel {
+public:
+    explicit BirthdayPanel(const ui::Context& context);
+
+    /// Fills the lists, and shows the panel if anyone is on them. While the reminder is switched off
+    /// or there are no birth dates, nothing changes.
+    void refresh();
+
+private:
+    struct Page {
+        QLabel* count;
+        ui::ListView* list;
+    };
+
+    std::pair<QStringView, ui::Item> addPage(QStringView caption, const char* name);
+    void printLists();
+    void exportWorkbook();
+
+    BirthdayLists lists_;
+    std::vector<Page> pages_; ///< one for each list
+    BirthdayCard* card_;
+};
+
+} // namespace tolvenar::overview

@@ -1,0 +1,23 @@
+#include "overview/overview_panel.h"
+
+#include "overview/report_view.h"
+
+namespace tolvenar::overview {
+
+OverviewPanel::OverviewPanel(const ui::Context& context)
+    : ReminderPanel(context, "Cont_gsts1", &store::Settings::setOverviewPanel),
+      view_(new ReportView(
+          context, {.fontSize = 12, .printTip = u"打印本提示", .exportTip = u"将本提示形成TXT编辑用文件"}))
+{
+    setBody(u"人力资源情况概述提示", view_);
+}
+
+void OverviewPanel::refresh()
+{
+    if (!store::Settings(store()).gs_sfxs1())
+        return;
+    view_->refresh();
+    show();
+}
+
+} // namespace tolvenar::overview

@@ -1,0 +1,83 @@
+#include "overview/report_box.h"
+
+#include "overview/census.h"
+
+#include <QMimeData>
+
+namespace tolvenar::overview {
+namespace {
+
+constexpr qsizetype longestPiece = 3500;
+
+/// How much of `rest` comes before the next break: a paragraph, or its next piece up to the end of an entry.
+qsizetype nextPiece(QStringView rest)
+{
+    const QStringView room = rest.left(longestPiece);
+    if (const qsizetype end = room.indexOf(paragraphEnd); end >= 0)
+        return end + 1;
+    const qsizetype end = std::max(room.lastIndexOf(u'、'), room.lastIndexOf(u'；'));
+    return end < 0 || room.size() == rest.size() ? room.size() : end + 1;
+}
+
+} // namespace
+
+ReportBox::ReportBox(const char* name) : MemoBox(name)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(false);
+    document()->setDocumentMargin(10);
+}
+
+void ReportBox::setReport(const QString& report)
+{
+    if (report == report_)
+        return;
+    report_ = report;
+    addedBreaks_.clear();
+
+    QString shown;
+    for (QStringView rest = report; !rest.isEmpty();) {
+        const QStringView piece = rest.first(nextPiece(rest));
+        rest = rest.sliced(piece.size());
+        shown.append(piece);
+        if (!rest.isEmpty() && !piece.endsWith(paragraphEnd)) {
+            addedBreaks_.append(shown.size());
+            shown.append(paragraphEnd);
+        }
+    }
+    setPlainText(shown);
+    updateGeometry();
+}
+
+void ReportBox::setFontSize(int points)
+{
+    QFont sized = font();
+    sized.setPointSize(points);
+    setFont(sized);
+}
+
+QSize ReportBox::sizeHint() const
+{
+    // A short report gets a small box.
+    return {620, int(std::clamp<qsizetype>(report_.size(), 120, 600))};
+}
+
+QMimeData* ReportBox::createMimeDataFromSelection() const
+{
+    const QTextCursor selection = textCursor();
+    QString text;
+    auto added = std::lower_bound(addedBreaks_.begin(), addedBreaks_.end(), selection.selectionStart());
+    for (qsizetype position = selection.selectionStart(); const QChar c : selection.selectedText()) {
+        if (added != addedBreaks_.end() && *added == position)
+            ++added;
+        else
+            text.append(c == QChar::ParagraphSeparator ? u'\n' : c);
+        ++position;
+    }
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+} // namespace tolvenar::overview
