@@ -35,6 +35,14 @@ private:
     int limit_;
 };
 
+void setUpList(QComboBox* box)
+{
+    if (auto* list = static_cast<QListView*>(box->view()); !list->uniformItemSizes()) {
+        list->setUniformItemSizes(true);
+        box->setItemDelegate(new QStyledItemDelegate(box));
+    }
+}
+
 bool movesBetweenControls(const QFocusEvent* event)
 {
     return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason &&
@@ -189,10 +197,7 @@ void ChoiceBox::showPopup()
         return;
     emit aboutToDropDown();
     // The list is set up only now: a form has dozens of these boxes, and few are ever dropped down.
-    if (auto* list = static_cast<QListView*>(view()); !list->uniformItemSizes()) {
-        list->setUniformItemSizes(true);
-        setItemDelegate(new QStyledItemDelegate(this));
-    }
+    setUpList(this);
     QComboBox::showPopup();
 }
 
@@ -229,6 +234,8 @@ void ChoiceBox::wheelEvent(QWheelEvent* event)
 ComboBox::ComboBox(const char* name, int byteLimit, const QStringList& choices) : ChoiceBox(name, choices)
 {
     setEditable(true);
+    // That has created the list, which would measure every choice each time the box is given a parent.
+    setUpList(this);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
     // On leaving, Qt would replace a typed text by a choice that differs from it only in case.
