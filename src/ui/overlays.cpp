@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGraphicsDropShadowEffect>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QStyle>
@@ -55,6 +56,12 @@ OverflowPanel::OverflowPanel(QWidget* parent, const char* name, const char* butt
 {
     QPushButton* back = withToolTip(pushButton(u"返回", "back"), u"执行后关闭本窗口");
     fill(this, Column{grow(body), Row{stretch, back}}, cardMargin);
+    // Its boxes look just like those of the form beneath it.
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(36);
+    shadow->setOffset(0, 4);
+    shadow->setColor(colors::quiet);
+    setGraphicsEffect(shadow);
     moreButton_->setParent(parent);
     connect(moreButton_, &QPushButton::clicked, this, [this] {
         show();
