@@ -7,6 +7,11 @@
 #include "items/change_items_screen.h"
 #include "items/tidy_screen.h"
 #include "overview/region_screen.h"
+#include "records/add_screen.h"
+#include "records/delete_screen.h"
+#include "records/duplicate_screen.h"
+#include "records/item_editor_screen.h"
+#include "records/modify_screen.h"
 #include "store/settings.h"
 #include "ui/workspace.h"
 
@@ -28,6 +33,11 @@ const QHash<QString, Opener> openers{
     {u"ygsjkzlcx"_s, open<items::TidyScreen>},
 
     // Records
+    {u"zhuijiaxs"_s, open<records::AddScreen>},
+    {u"xiugaixs"_s, open<records::ModifyScreen>},
+    {u"shanquxs"_s, open<records::DeleteScreen>},
+    {u"cfzlglxt"_s, open<records::DuplicateScreen>},
+    {u"ygfxmbj"_s, open<records::ItemEditorScreen>},
 
     // Browsing
 

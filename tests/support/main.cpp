@@ -9,7 +9,7 @@
 extern "C" const char*
 __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
 {
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer\nleak:libpulse\n";
 }
 
 int main(int argc, char** argv)

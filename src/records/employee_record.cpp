@@ -1,0 +1,50 @@
+#include "records/employee_record.h"
+
+#include "store/transaction.h"
+
+namespace tolvenar::records {
+namespace {
+
+void write(const EmployeeRecord& record, dbf::Table& employees, const dbf::Rows& rows)
+{
+    for (const int row : rows) {
+        employees.setText(row, store::NumberColumn, record.number);
+        employees.setText(row, store::NameColumn, record.name);
+        for (const auto& [item, text] : record.texts)
+            employees.setText(row, employees.columnIndex(item), text);
+        for (const auto& [item, date] : record.dates)
+            employees.setDate(row, employees.columnIndex(item), date);
+    }
+}
+
+} // namespace
+
+void addOrOverwrite(store::Store& store, const EmployeeRecord& record)
+{
+    store::Transaction transaction(store);
+    dbf::Table& employees = transaction.edit(store::tables::qirnxszk);
+    dbf::Rows rows = record.key().rowsIn(employees);
+    if (rows.empty())
+        rows.push_back(employees.appendRow());
+    write(record, employees, rows);
+    transaction.commit();
+}
+
+void modifyEmployee(store::Store& store, const store::EmployeeKey& picked, const EmployeeRecord& record)
+{
+    store::Transaction transaction(store);
+    dbf::Table& employees = transaction.edit(store::tables::qirnxszk);
+    const dbf::Rows rows = picked.rowsIn(employees);
+    if (rows.empty())
+        throw employeeIsGone(picked);
+    write(record, employees, rows);
+    transaction.commit();
+}
+
+Refusal employeeIsGone(const store::EmployeeKey& key)
+{
+    return Refusal(u"对不起，员工编号为【%1】、姓名为【%2】的员工已不在本系统中！\n"
+                   "该员工可能已被删除，或者改了编号、姓名。"_s.arg(key.number(), key.name()));
+}
+
+} // namespace tolvenar::records

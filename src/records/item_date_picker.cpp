@@ -1,0 +1,54 @@
+#include "records/item_date_picker.h"
+
+#include "core/text.h"
+#include "ui/theme.h"
+
+#include <QLineEdit>
+
+namespace tolvenar::records {
+
+ItemDatePicker::ItemDatePicker(const char* name, const Clock& clock)
+    : DatePicker(name, clock.today()), clock_(clock)
+{
+    setValue({});
+    connect(this, &QDateEdit::dateChanged, this, &ItemDatePicker::touch);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ItemDatePicker::touch);
+}
+
+QDate ItemDatePicker::value() const
+{
+    return untouched_.value_or(date() == clock_.today() ? QDate() : date());
+}
+
+void ItemDatePicker::setValue(QDate date)
+{
+    const QSignalBlocker silence(this);
+    setDate(date.isValid() ? date : clock_.today());
+    untouched_ = date;
+    showWhetherEmpty();
+}
+
+void ItemDatePicker::focusInEvent(QFocusEvent* event)
+{
+    // Past midnight the picker would show yesterday, and picking yesterday would go unnoticed.
+    if (untouched_ == QDate() && date() != clock_.today())
+        setValue({});
+    DatePicker::focusInEvent(event);
+}
+
+void ItemDatePicker::touch()
+{
+    untouched_.reset();
+    showWhetherEmpty();
+}
+
+void ItemDatePicker::showWhetherEmpty()
+{
+    const bool empty = !value().isValid();
+    if (std::exchange(shownAsEmpty_, empty) == empty)
+        return;
+    ui::setLook(this, empty ? ui::Look::Note : ui::Look::Plain);
+    setToolTip(empty ? u"今天的日期表示未填写"_s : QString());
+}
+
+} // namespace tolvenar::records

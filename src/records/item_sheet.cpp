@@ -1,0 +1,95 @@
+#include "records/item_sheet.h"
+
+#include "core/dates.h"
+#include "core/errors.h"
+#include "store/transaction.h"
+
+#include <unordered_map>
+
+namespace tolvenar::records {
+namespace {
+
+QDate typedDate(const QString& text)
+{
+    const QDate date = parseDate(text);
+    if (!date.isValid() && !text.trimmed().isEmpty())
+        throw Refusal(u"对不起，【%1】不是正确的日期！\n请按“2014.10.08”的样式输入。"_s.arg(text));
+    return date;
+}
+
+} // namespace
+
+ItemSheet::ItemSheet(dbf::Table employees, dbf::Rows rows, std::optional<int> column)
+    : employees_(std::move(employees)), rows_(std::move(rows)), column_(column), changed_(rows_.size())
+{
+}
+
+QString ItemSheet::text(int line) const
+{
+    return column_ ? employees_.text(rows_[line], *column_) : QString();
+}
+
+void ItemSheet::enter(int line, const QString& text)
+{
+    const QString before = this->text(line);
+    put(line, text);
+    if (this->text(line) != before)
+        changed_[line] = true;
+}
+
+void ItemSheet::enterEverywhere(const QString& text)
+{
+    if (rows_.empty())
+        return;
+    put(0, text);
+    const dbf::Table first = employees_;
+    for (const int row : rows_)
+        employees_.copyCell(row, *column_, first, rows_.front(), *column_);
+    changed_.assign(rows_.size(), true);
+}
+
+void ItemSheet::put(int line, const QString& text)
+{
+    const int row = rows_[line];
+    const int column = column_.value();
+    switch (store::kindOf(employees_.column(column))) {
+    case store::ItemKind::Date: employees_.setDate(row, column, typedDate(text)); break;
+    case store::ItemKind::Memo: employees_.setText(row, column, text); break;
+    case store::ItemKind::Text:
+        // A line break would not show, and would keep the value from ever matching a search.
+        employees_.setText(row, column, trimmed(QString(text).replace(u"\r\n"_s, u" "_s)));
+        break;
+    }
+}
+
+int ItemSheet::save(store::Store& store, const Progress& progress) const
+{
+    struct Change {
+        int row;
+        bool written = false;
+    };
+    std::unordered_map<store::EmployeeKey, Change, store::EmployeeKey::Hash> changes;
+    changes.reserve(std::ranges::count(changed_, true));
+    for (int line = 0; line < lineCount(); ++line) {
+        if (changed_[line])
+            changes.insert_or_assign(key(line), Change{rows_[line]});
+    }
+
+    store::Transaction transaction(store);
+    dbf::Table& employees = transaction.edit(store::tables::qirnxszk);
+    const int column = employees.columnIndex(item()->name);
+    auto missing = int(changes.size());
+    for (int row = 0; row < employees.rowCount(); ++row) {
+        if (const auto found = changes.find({employees, row}); found != changes.end()) {
+            Change& change = found->second;
+            employees.copyCell(row, column, employees_, change.row, *column_);
+            if (!std::exchange(change.written, true))
+                --missing;
+        }
+        progress(row + 1, employees.rowCount());
+    }
+    transaction.commit();
+    return missing;
+}
+
+} // namespace tolvenar::records

@@ -1,0 +1,186 @@
+#include "records/add_screen.h"
+#include "records_fixture.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QTest>
+
+namespace tolvenar::test {
+namespace {
+
+using dbf::Column;
+using testing::ElementsAre;
+
+class AddScreen : public RecordsTest {
+protected:
+    void add()
+    {
+        desk.willBeTold(u"的员工资料本系统已经添加到本系统中！");
+        click("Command1");
+    }
+
+    QStringList choicesOf(const char* name)
+    {
+        find(name)->setFocus(Qt::TabFocusReason);
+        return find<ui::ChoiceBox>(name)->choices();
+    }
+};
+
+TEST_F(AddScreen, AWholeEmployeeIsEnteredFromTheKeyboard)
+{
+    useSampleWithMedia();
+    open<records::AddScreen>();
+    EXPECT_EQ(text("Combo1") + text("Combo3"), u"000013在职"_s);
+
+    const QStringList entries =
+        u"| 张三 |男|回族|调出|九三学社|河南|19800212|本科|410122|2001.9.1|139|010|科员||一车间|厂区|"
+        "车工|书法|新村|z@example.com| 简历\n次行|家庭||备注"_s.split(u'|');
+    for (int box = 0; const QString& entry : entries) {
+        if (qobject_cast<QDateEdit*>(QApplication::focusWidget())) {
+            QTest::keyClicks(QApplication::focusWidget(), entry);
+        } else if (!entry.isEmpty()) {
+            QInputMethodEvent input;
+            input.setCommitString(entry);
+            QApplication::sendEvent(QApplication::focusWidget(), &input);
+        }
+        press(box++ < 21 ? Qt::Key_Return : Qt::Key_Tab);
+    }
+    screenshot("records-add");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    desk.willBeTold(u"姓名为【张三】，员工编号为【000013】的员工资料本系统已经添加到本系统中！");
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(
+        secondOpinion(store::tables::qirnxszk, 12).join(u'|'),
+        u"000013|张三|男|回族|调出|九三学社|河南|1980-02-12|本科|410122|2001-09-01|139|010|科员||一车间|厂区|"
+        "车工|书法|新村|z@example.com| 简历\r\n次行|家庭||备注"_s);
+    EXPECT_EQ(text("Combo1") + text("Text1") + text("Combo3") + text("Cont_2") + text("Edit1"),
+              u"000014调出"_s);
+    EXPECT_EQ(text("Cont_3"), u"2026.03.18"_s);
+    EXPECT_TRUE(find("Combo1")->hasFocus());
+}
+
+TEST_F(AddScreen, RefusalsKeepTheInputAndAnOverwriteAsksFirst)
+{
+    useSample();
+    open<records::AddScreen>();
+    const FolderImage before = imageOf(root());
+    type("Cont_2", u"北京");
+    desk.willBeTold(u"【员工编号】和【员工姓名】不能为空！");
+    click("Command1");
+    type("Text1", u"刘䶮");
+    desk.willBeTold(u"【䶮】");
+    click("Command1");
+    type("Combo1", u" 000002");
+    type("Text1", u"刘堃");
+    desk.willAnswerNo(u"姓名为【刘堃】，员工编号为【000002】的员工资料本系统已经存在，覆盖吗？");
+    click("Command1");
+    EXPECT_THAT(differences(before, imageOf(root())), testing::IsEmpty());
+
+    desk.willAnswerYes(u"覆盖吗？");
+    add();
+    EXPECT_EQ(store().employees().rowCount(), 12);
+    EXPECT_EQ(stored(1, u"籍贯") + stored(1, u"出生年月") + stored(1, u"个人简历"), u"北京"_s);
+}
+
+TEST_F(AddScreen, UntouchedDatesStayEmptyPastMidnight)
+{
+    useSample();
+    open<records::AddScreen>();
+    clock.time = clock.time.addDays(1);
+    type("Text1", u"张三");
+    for (const auto& [slot, day] : {std::pair("Cont_6", 18), std::pair("Cont_10", 19)}) {
+        find(slot)->setFocus();
+        find<QDateEdit>(slot)->setDate({2026, 3, day});
+    }
+    add();
+    EXPECT_THAT((QStringList{stored(12, u"出生年月"), stored(12, u"工作时间"), stored(12, u"任职时间")}),
+                ElementsAre(QString(), u"2026.03.18"_s, QString()));
+}
+
+TEST_F(AddScreen, FreeMemoSlotsShowOnlyUntilThereIsAnEmployee)
+{
+    useNewFolder();
+    app::layDownMedia(store());
+    addItems({Column::date(u"入职"), Column::memo(u"奖惩"), Column::text(u"班组", 60)});
+    open<records::AddScreen>();
+    screenshot("records-add-new");
+    EXPECT_EQ(text("Combo1") + text("Combo3") + text("Label_d1") + text("Label_d4"),
+              u"000001在职奖惩：其他资料："_s);
+    EXPECT_FALSE(isEnabled("Edit2"));
+    type("Text1", u"张三");
+    type("Cont_2", u"一班");
+    add();
+    EXPECT_EQ(stored(0, u"班组"), u"一班"_s);
+
+    closeScreen();
+    const auto* screen = open<records::AddScreen>();
+    for (const char* absent : {"Edit2", "Command_gdzdy1", "Command_dl1"})
+        EXPECT_EQ(screen->findChild<QWidget*>(absent), nullptr) << absent;
+}
+
+TEST_F(AddScreen, OverflowSlotsAreSavedAndItemsWithoutASlotKeepTheirValues)
+{
+    useSampleWithMedia();
+    dbf::Columns items{Column::date(u"参加本单位组织的上岗培训并取得合格证的时间")};
+    for (int number = 2; number <= 10; ++number) {
+        items.push_back(Column::text(u"单栏%1"_s.arg(number), 60));
+        items.push_back(Column::memo(u"多栏%1"_s.arg(number - 1)));
+    }
+    items.push_back(Column::memo(u"多栏10"));
+    addItems(items);
+    addEmployee(u"000013", u"张三", {{u"单栏9", u"甲"}, {u"多栏10", u"乙"}});
+    open<records::AddScreen>();
+    type("Combo1", u"000013");
+    type("Text1", u"张三");
+
+    click("Command_gdzdy1");
+    EXPECT_FALSE(isEnabled("Command_gdzdy1"));
+    QTest::keyClicks(QApplication::focusWidget(), u"20200102"_s);
+    type("Cont_gdzdy1/Cont_8", u"丙");
+    screenshot("records-add-more");
+    click("Cont_gdzdy1/back");
+    click("Command_dl1");
+    type("Cont_dlzdy1/Edit9", u"丁");
+    screenshot("records-add-more-memos");
+    desk.willAnswerYes(u"覆盖吗？");
+    add();
+
+    EXPECT_EQ(stored(12, items[0].name), u"2020.01.02"_s);
+    EXPECT_EQ(stored(12, u"单栏9") + stored(12, u"多栏10") + stored(12, u"单栏8") + stored(12, u"多栏9"),
+              u"甲乙丙丁"_s);
+    EXPECT_FALSE(isVisible("Cont_dlzdy1"));
+    EXPECT_TRUE(isEnabled("Command_dl1"));
+    EXPECT_EQ(text("Cont_gdzdy1/Cont_1"), u"2026.03.18"_s);
+}
+
+TEST_F(AddScreen, ASlotOffersPresetsAndStoredValuesAnewAtEachFocus)
+{
+    useSample();
+    for (int number = 1; number <= 6; ++number)
+        addItems({Column::text(u"单栏%1"_s.arg(number), 60)});
+    meanwhile([](dbf::Table& employees) {
+        for (int value = 1000; value < 1600; ++value) {
+            const int row = employees.appendRow();
+            for (const QStringView item : {u"单栏5", u"单栏6"})
+                employees.setText(row, employees.columnIndex(item), QString::number(value));
+        }
+    });
+    open<records::AddScreen>();
+
+    const QStringList degrees = words(
+        u"博士研究生 硕士研究生 本科 专科 中专（职业中专、技校） 高中 初中 小学 本科 高中 硕士研究生 专科"_s);
+    EXPECT_EQ(choicesOf("Cont_4"), degrees);
+    type("Cont_4", u"私塾");
+    EXPECT_EQ(choicesOf("Combo4").size(), 56);
+    EXPECT_EQ(choicesOf("Cont_4"), degrees);
+    EXPECT_EQ(text("Cont_4"), u"私塾"_s);
+
+    click("Command_gdzdy1");
+    EXPECT_EQ(choicesOf("Cont_gdzdy1/Cont_5").last(), u"1499"_s);
+    EXPECT_EQ(choicesOf("Cont_gdzdy1/Cont_6").size(), 600);
+}
+
+} // namespace
+} // namespace tolvenar::test

@@ -1,0 +1,148 @@
+#include "records/item_editor_screen.h"
+#include "records_fixture.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QTest>
+
+namespace tolvenar::test {
+namespace {
+
+class ItemEditor : public RecordsTest {
+protected:
+    void SetUp() override { useSample(); }
+
+    void chooseItem(const QString& item) { clickRow("items", int(listed("items").indexOf(item))); }
+
+    /// Types over the current cell, and presses Enter.
+    void enter(const QString& text)
+    {
+        for (const QChar key : text)
+            QTest::keyClicks(QApplication::focusWidget(), key);
+        press(Qt::Key_Return);
+    }
+
+    void assign()
+    {
+        desk.willAnswerYes(u"统一赋值吗？");
+        desk.willBeTold(u"赋值完毕！");
+        click("assign");
+    }
+
+    void save()
+    {
+        desk.willBeTold(u"员工项目资料保存完毕！");
+        click("save");
+    }
+};
+
+TEST_F(ItemEditor, OnlyChangedLinesAreWritten)
+{
+    addEmployee(u"000003", u"陈平", {{u"职务", u"孪生"}});
+    addEmployee(u"0123456789", u"张三");
+    open<records::ItemEditorScreen>();
+    EXPECT_EQ(text("itemsTitle"), u"编辑项目列表【共有21个】"_s);
+    EXPECT_FALSE(isEnabled("save") || isEnabled("rangeItem") || isEnabled("uniform"));
+    screenshot("records-items-start");
+
+    chooseItem(u"职务"_s);
+    clickRow("grid", 13);
+    enter(u"last"_s);
+    enter(u"first"_s);
+    press(Qt::Key_F2);
+    press(Qt::Key_Return);
+    meanwhile([](dbf::Table& employees) { employees.setText(1, employees.columnIndex(u"职务"), u"厂长"); });
+    press(Qt::Key_Down);
+    press(Qt::Key_F2);
+    type("cell", u"工程师");
+    screenshot("records-items");
+    save();
+
+    const QStringList posts = valuesOf(onDisk(store::tables::qirnxszk), u"职务");
+    EXPECT_EQ(posts.first(4) + posts.last(2), u"first|厂长||工程师|孪生|last"_s.split(u'|'));
+    EXPECT_EQ(text("itemsTitle"), u"编辑项目列表【共21个】"_s);
+    EXPECT_FALSE(isEnabled("save") || isEnabled("rangeItem") || isEnabled("uniform"));
+}
+
+TEST_F(ItemEditor, ARangeNarrowsByTextDateOrMemo)
+{
+    addEmployee(u"000013", u"", {{u"学历", u"高中"}});
+    open<records::ItemEditorScreen>();
+    chooseItem(u"员工类别"_s);
+    EXPECT_EQ(listed("grid").size(), 12);
+
+    pick("rangeItem", u"学历");
+    type("rangeText", u"高");
+    EXPECT_THAT(listed("grid"), testing::IsEmpty());
+    EXPECT_FALSE(isEnabled("save") || isEnabled("uniform"));
+    pick("rangeText", u"高中");
+    EXPECT_EQ(listed("grid").size(), 3);
+
+    pick("rangeItem", u"出生年月");
+    EXPECT_EQ(listed("grid").size(), 3);
+    find<QDateEdit>("rangeDate")->setDate({1968, 7, 19});
+    EXPECT_EQ(listed("grid"), QStringList{u"000001 徐强 离职"_s});
+
+    pick("rangeItem", u"个人简历");
+    type("rangeMemo", u"第15车间");
+    click("uniform");
+    type("uniformText", u"调出\n");
+    assign();
+    EXPECT_EQ(stored(3, u"员工类别"), u"在职"_s);
+    save();
+    EXPECT_EQ(valuesOf(store().employees(), u"员工类别").sliced(2, 4), words(u"在职 调出 调出 在职"_s));
+}
+
+TEST_F(ItemEditor, DatesAreCheckedAndTodayAsTheUniformValueEmptiesThem)
+{
+    open<records::ItemEditorScreen>();
+    chooseItem(u"工作时间"_s);
+    click("uniform");
+    screenshot("records-items-date");
+    assign();
+    clickRow("grid", 0);
+    desk.willBeTold(u"【2001.2.30】不是正确的日期");
+    enter(u"2001.2.30"_s);
+    EXPECT_EQ(text("cell"), u"2001.2.30"_s);
+    type("cell", u"20010228");
+    press(Qt::Key_Return);
+    save();
+    EXPECT_EQ(valuesOf(onDisk(store::tables::qirnxszk), u"工作时间").join(QString()), u"2001.02.28"_s);
+}
+
+TEST_F(ItemEditor, AMemoOpensOnADoubleClick)
+{
+    open<records::ItemEditorScreen>();
+    chooseItem(u"个人简历"_s);
+    EXPECT_TRUE(isVisible("memoNote"));
+    clickRow("grid", 2);
+    EXPECT_THAT(text("uniformText"), HasText(u"2001年参加工作。\n"_s));
+    screenshot("records-items-memos");
+
+    const auto* grid = find<QAbstractItemView>("grid");
+    const QPoint cell = grid->visualRect(grid->currentIndex()).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    screenshot("records-items-memo");
+    type("memo", u"一\n二");
+    EXPECT_FALSE(isEnabled("save"));
+    click("keepMemo");
+    save();
+    EXPECT_EQ(stored(2, u"个人简历"), u"一\r\n二"_s);
+}
+
+TEST_F(ItemEditor, SaysHowManyEmployeesHaveGoneMeanwhile)
+{
+    open<records::ItemEditorScreen>();
+    chooseItem(u"职务"_s);
+    click("uniform");
+    type("uniformText", u'a' + QString(40, u'长'));
+    assign();
+    meanwhile([](dbf::Table& employees) { employees.removeRows({0, 5}); });
+    desk.willBeTold(u"有2位员工已不在本系统中");
+    click("save");
+    EXPECT_EQ(valuesOf(store().employees(), u"职务"), QStringList(10, u'a' + QString(29, u'长')));
+}
+
+} // namespace
+} // namespace tolvenar::test
