@@ -93,7 +93,8 @@ TEST_F(ModifyScreen, EachStateOffersItsOwnControls)
 {
     open<records::ModifyScreen>();
     EXPECT_EQ(usable(), u"Combo_fw1 Combo_s1"_s);
-    clickRow("employees", 0);
+    EXPECT_TRUE(find("employees")->hasFocus());
+    press(Qt::Key_Space);
     EXPECT_EQ(usable(), u"modify Combo_fw1 Combo_s1"_s);
     desk.willAnswerNo(u"您确定要修改员工编号为【000001】，\n姓名为【徐强】的员工的资料吗？");
     press(Qt::Key_Return);
