@@ -82,6 +82,9 @@ Workspace::~Workspace()
 
 void Workspace::adopt(Screen* screen)
 {
+    // The first box takes the focus, unless the screen has chosen another. It forgets that choice
+    // when it is put into its window.
+    QWidget* const chosen = screen->focusWidget();
     auto* window = new ScreenWindow(screen, [this, screen] {
         attempt(context_.desk, [&] {
             screen->closing();
@@ -89,8 +92,6 @@ void Workspace::adopt(Screen* screen)
         });
         emit screenClosed();
     });
-    // The first box takes the focus, unless the screen has chosen another.
-    QWidget* const chosen = screen->focusWidget();
     addSubWindow(window);
     window->ensurePolished();
     const QRect room = viewport()->rect();
