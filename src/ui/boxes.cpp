@@ -128,6 +128,14 @@ QSize MemoBox::minimumSizeHint() const
     return {80, fontMetrics().lineSpacing() + 14};
 }
 
+void MemoBox::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // The style sheet does not notice by itself.
+    if (event->type() == QEvent::ReadOnlyChange)
+        setLook(this, isReadOnly() ? Look::ReadOnly : Look::Plain);
+}
+
 void MemoBox::contextMenuEvent(QContextMenuEvent* event)
 {
     bjykjcd(this)->popup(event->globalPos());
