@@ -3,35 +3,47 @@
 #include "dbf/queries.h"
 #include "store/items.h"
 
-#include <algorithm>
+#include <bitset>
 
 namespace tolvenar::overview {
 namespace {
 
-/// What the stored date of a birthday holds after its year: "0229", or just "02" for a whole month.
-std::vector<Bytes> wantedDays(BirthdayPeriod period, QDate today)
+/// A set of days of the year, each as its month times 100 plus its day.
+using Days = std::bitset<1232>;
+
+Days wantedDays(BirthdayPeriod period, QDate today)
 {
-    const auto monthAndDay = [](QDate date) { return date.toString(u"MMdd").toStdString(); };
-    const auto daysAhead = [&](int days) {
-        std::vector wanted{monthAndDay(today.addDays(days))};
-        if (today.month() == 2 && today.day() + days == 29)
-            wanted.emplace_back("0229");
-        return wanted;
+    Days wanted;
+    const auto add = [&](QDate date) { wanted.set(date.month() * 100 + date.day()); };
+    const auto announce = [&](int daysAhead) {
+        add(today.addDays(daysAhead));
+        if (today.month() == 2 && today.day() + daysAhead == 29)
+            wanted.set(229);
     };
 
     switch (period) {
-    case BirthdayPeriod::Today: return {monthAndDay(today)};
-    case BirthdayPeriod::Tomorrow: return daysAhead(1);
-    case BirthdayPeriod::DayAfterTomorrow: return daysAhead(2);
-    case BirthdayPeriod::ThisWeek: {
-        std::vector<Bytes> wanted;
-        for (int days = 0; days <= Qt::Sunday - today.dayOfWeek(); ++days)
-            wanted.push_back(monthAndDay(today.addDays(days)));
-        return wanted;
+    case BirthdayPeriod::Today: add(today); break;
+    case BirthdayPeriod::Tomorrow: announce(1); break;
+    case BirthdayPeriod::DayAfterTomorrow: announce(2); break;
+    case BirthdayPeriod::ThisWeek:
+        for (int daysAhead = 0; daysAhead <= Qt::Sunday - today.dayOfWeek(); ++daysAhead)
+            add(today.addDays(daysAhead));
+        break;
+    case BirthdayPeriod::ThisMonth:
+        for (int day = 1; day <= 31; ++day)
+            wanted.set(today.month() * 100 + day);
+        break;
     }
-    case BirthdayPeriod::ThisMonth: return {today.toString(u"MM").toStdString()};
-    }
-    return {};
+    return wanted;
+}
+
+/// The last four digits of a stored date, read without the cost of making a date. Anything for other bytes.
+size_t monthAndDay(BytesView stored)
+{
+    size_t number = 0;
+    for (const char digit : stored.substr(4, 4))
+        number = number * 10 + (digit & 0x0F);
+    return number;
 }
 
 } // namespace
@@ -47,12 +59,10 @@ dbf::Rows birthdayRows(const dbf::Table& employees, BirthdayPeriod period, QDate
     if (!column)
         return {};
 
-    constexpr size_t yearDigits = 4;
-    const std::vector<Bytes> wanted = wantedDays(period, today);
+    const Days wanted = wantedDays(period, today);
     return dbf::rowsWhere(employees, [&](int row) {
-        const BytesView day = employees.cell(row, *column).substr(yearDigits);
-        return std::ranges::any_of(wanted, [&](BytesView start) { return day.starts_with(start); }) &&
-               employees.date(row, *column).isValid();
+        const size_t day = monthAndDay(employees.cell(row, *column));
+        return day < wanted.size() && wanted[day] && employees.date(row, *column).isValid();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "overview/report_box.h"
 
 #include "overview/census.h"
+#include "ui/theme.h"
 
 #include <QMimeData>
 
@@ -17,6 +18,27 @@ qsizetype nextPiece(QStringView rest)
         return end + 1;
     const qsizetype end = std::max(room.lastIndexOf(u'、'), room.lastIndexOf(u'；'));
     return end < 0 || room.size() == rest.size() ? room.size() : end + 1;
+}
+
+/// Sets a paragraph off from the one before, and its subject from its figures.
+void insertPiece(QTextCursor& cursor, QStringView piece)
+{
+    // A plain text box knows no paragraph spacing, but larger blanks make the first line higher.
+    QTextCharFormat spacious;
+    spacious.setProperty(QTextFormat::FontSizeAdjustment, 3);
+    QTextCharFormat subject;
+    subject.setForeground(ui::colors::accent);
+
+    const auto insert = [&](qsizetype size, const QTextCharFormat& format) {
+        cursor.insertText(piece.first(size).toString(), format);
+        piece = piece.sliced(size);
+    };
+    if (piece.startsWith(indent))
+        insert(indent.size(), spacious);
+    constexpr QStringView subjectEnd = u"分析";
+    if (const qsizetype end = piece.indexOf(subjectEnd); end > 0 && piece.startsWith(u"按员工"))
+        insert(end + subjectEnd.size(), subject);
+    insert(piece.size(), {});
 }
 
 } // namespace
@@ -36,17 +58,20 @@ void ReportBox::setReport(const QString& report)
     report_ = report;
     addedBreaks_.clear();
 
-    QString shown;
+    clear();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
     for (QStringView rest = report; !rest.isEmpty();) {
         const QStringView piece = rest.first(nextPiece(rest));
         rest = rest.sliced(piece.size());
-        shown.append(piece);
+        insertPiece(cursor, piece);
         if (!rest.isEmpty() && !piece.endsWith(paragraphEnd)) {
-            addedBreaks_.append(shown.size());
-            shown.append(paragraphEnd);
+            addedBreaks_.append(cursor.position());
+            cursor.insertBlock();
         }
     }
-    setPlainText(shown);
+    cursor.endEditBlock();
+    moveCursor(QTextCursor::Start);
     updateGeometry();
 }
 

@@ -35,6 +35,7 @@ TEST_F(Viewer, ShowsTheReportInTheChosenSizeAndHasOnlyItsOwnWayOut)
     EXPECT_EQ(text("reportDate"), u"报告形成日期：2026.03.18"_s);
     EXPECT_EQ(text("report"), report().replace(u'\r', u'\n'));
     EXPECT_EQ(find("report")->font().pointSize(), 10);
+    EXPECT_TRUE(find("report")->hasFocus());
 
     type("fontSize", u"125");
     EXPECT_EQ(find("report")->font().pointSize(), 125);
