@@ -43,10 +43,10 @@ BirthdayPanel::BirthdayPanel(const Context& context)
     : ReminderPanel(context, "Cont_shrts", &store::Settings::setBirthdayReminder),
       card_(new BirthdayCard(context))
 {
-    QTabWidget* periods = pages("periods", {addPage(u"今日", "today"), addPage(u"明日", "tomorrow"),
-                                            addPage(u"后日", "dayAfter"), addPage(u"本周内", "week"),
-                                            addPage(u"本月内", "month")});
-    setBody(u"员工生日提示", Column{grow(periods), card_},
+    periods_ = pages("periods",
+                     {addPage(u"今日", "today"), addPage(u"明日", "tomorrow"), addPage(u"后日", "dayAfter"),
+                      addPage(u"本周内", "week"), addPage(u"本月内", "month")});
+    setBody(u"员工生日提示", Column{grow(periods_), card_},
             Row{toolButton("print", u"打印本提示", "print", &BirthdayPanel::printLists),
                 toolButton("workbook", u"将本提示形成Excel编辑用表格", "exportWorkbook",
                            &BirthdayPanel::exportWorkbook)});
@@ -83,7 +83,11 @@ void BirthdayPanel::refresh()
             return list.text(row, BirthdayList::Field(column));
         });
     }
-    setVisible(std::ranges::any_of(lists_, &BirthdayList::count));
+    // On most days nobody has a birthday, and an empty first page would hide those that are coming.
+    const auto nearest = std::ranges::find_if(lists_, &BirthdayList::count);
+    if (nearest != lists_.end() && lists_[periods_->currentIndex()].count() == 0)
+        periods_->setCurrentIndex(int(nearest - lists_.begin()));
+    setVisible(nearest != lists_.end());
 }
 
 void BirthdayPanel::printLists()

@@ -32,6 +32,7 @@ private:
 
     BirthdayLists lists_;
     std::vector<Page> pages_; ///< one for each list
+    QTabWidget* periods_ = nullptr;
     BirthdayCard* card_;
 };
 

@@ -142,6 +142,10 @@ TEST_F(Reminders, BirthdaysAreListedEarliestBornFirstAndThePanelGoesWhenThereAre
     EXPECT_EQ(names("month/list"), u"吴老 陈洋超 郑月初 周晓"_s);
     EXPECT_EQ(text("week/count"), u"共有【3】位"_s);
 
+    clock.time.setDate({2026, 3, 25});
+    comeBackFromAScreen();
+    EXPECT_TRUE(isVisible("month/list"));
+
     clock.time.setDate({2026, 10, 7});
     comeBackFromAScreen();
     EXPECT_FALSE(isVisible("Cont_shrts"));
