@@ -85,6 +85,9 @@ void ScreenTest::pick(const char* name, QStringView entry)
     box->showPopup();
     const bool droppedDown = box->view()->isVisible();
     box->hidePopup();
+    // Offscreen, the list takes the activation with it, and no box would hear of the focus any more.
+    window_->activateWindow();
+    settle();
     const int index = box->findText(entry.toString());
     if (!droppedDown || index < 0)
         throw Failure(u"%1 does not offer %2"_s.arg(QString::fromUtf8(name), entry));
