@@ -2,10 +2,31 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <numeric>
 
 namespace tolvenar::ui {
+namespace {
+
+/// Shows a cell that is too wide for its column as a tip.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || sizeHint(option, index).width() <= option.rect.width())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(index.data().toString()), view);
+        return true;
+    }
+};
+
+} // namespace
 
 class ListView::Model : public QAbstractTableModel {
 public:
@@ -49,6 +70,7 @@ ListView::ListView(const char* name, const QStringList& headings)
 {
     setObjectName(name);
     setModel(model_);
+    setItemDelegate(new CellDelegate(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setTabKeyNavigation(false);
