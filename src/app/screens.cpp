@@ -3,6 +3,9 @@
 #include "app/about_screen.h"
 #include "app/contact_screen.h"
 #include "app/settings_screen.h"
+#include "browse/browse_screen.h"
+#include "browse/condition_screen.h"
+#include "browse/slideshow_screen.h"
 #include "items/add_items_screen.h"
 #include "items/change_items_screen.h"
 #include "items/tidy_screen.h"
@@ -40,6 +43,9 @@ const QHash<QString, Opener> openers{
     {u"ygfxmbj"_s, open<records::ItemEditorScreen>},
 
     // Browsing
+    {u"xianshixs"_s, open<browse::BrowseScreen>},
+    {u"xsdtjxs"_s, open<browse::ConditionScreen>},
+    {u"huandpll"_s, open<browse::SlideshowScreen>},
 
     // Transfers
 

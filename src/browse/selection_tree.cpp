@@ -1,0 +1,76 @@
+#include "browse/selection_tree.h"
+
+#include "browse/tree_model.h"
+#include "ui/icons.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace tolvenar::browse {
+namespace {
+
+constexpr int firstImage = 2;
+constexpr const char* imageList[] = {
+    "folder", "list",     "calendar", "bookmark",  "person", "tick",      "group-tag", "people",
+    "folder", "calendar", "folder",   "text-file", "search", "telephone", "education",
+};
+
+class NodeDelegate : public QStyledItemDelegate {
+public:
+    explicit NodeDelegate(TreeModel* model) : QStyledItemDelegate(model), model_(model) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const NodeIcons icons = model_->icons(index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = option->state.testFlag(QStyle::State_Selected)
+                           ? ui::icon(imageList[icons.selected - firstImage], ui::colors::accent)
+                           : ui::icon(imageList[icons.normal - firstImage]);
+    }
+
+private:
+    const TreeModel* model_;
+};
+
+} // namespace
+
+SelectionTree::SelectionTree(const dbf::Table& employees) : model_(new TreeModel(employees, this))
+{
+    setObjectName("tree");
+    setModel(model_);
+    setItemDelegate(new NodeDelegate(model_));
+    setUniformRowHeights(true);
+    setIconSize({16, 16});
+    setIndentation(16);
+    // Long values scroll into view sideways; only the rows on show are measured for that.
+    header()->hide();
+    header()->setStretchLastSection(false);
+    header()->setResizeContentsPrecision(0);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(this, &QTreeView::clicked, this, &SelectionTree::choose);
+}
+
+void SelectionTree::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid())
+        choose(currentIndex());
+    else
+        QTreeView::keyPressEvent(event);
+}
+
+void SelectionTree::resizeEvent(QResizeEvent* event)
+{
+    // The whole width of a row takes a click.
+    header()->setMinimumSectionSize(viewport()->width());
+    QTreeView::resizeEvent(event);
+}
+
+void SelectionTree::choose(const QModelIndex& index)
+{
+    emit chosen(model_->action(index));
+}
+
+} // namespace tolvenar::browse

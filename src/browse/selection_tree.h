@@ -1,0 +1,34 @@
+#pragma once
+
+#include "browse/tree_nodes.h"
+
+#include <QTreeView>
+
+namespace tolvenar::browse {
+
+class TreeModel;
+
+/// The ready-made selections, as of the snapshot that the tree was built from.
+class SelectionTree : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit SelectionTree(const dbf::Table& employees);
+
+    QSize sizeHint() const override { return {290, 300}; }
+
+signals:
+    /// By a click, or by Enter.
+    void chosen(const tolvenar::browse::NodeAction& action);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void choose(const QModelIndex& index);
+
+    TreeModel* model_;
+};
+
+} // namespace tolvenar::browse

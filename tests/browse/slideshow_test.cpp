@@ -1,0 +1,116 @@
+#include "browse/slideshow_screen.h"
+#include "browse_fixture.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+namespace tolvenar::test {
+namespace {
+
+class Slideshow : public BrowseTest {
+protected:
+    void openShow() { screen = open<browse::SlideshowScreen>(); }
+    QTimer* timer() const { return screen->findChild<QTimer*>(u"Timer1"_s); }
+    void tick() const
+    {
+        QTimerEvent event(timer()->timerId());
+        QApplication::sendEvent(timer(), &event);
+    }
+    void hover(const char* zone, QEvent::Type type = QEvent::Enter)
+    {
+        QEnterEvent enter({}, {}, {});
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(find(zone), type == QEvent::Enter ? &enter : &leave);
+        settle();
+    }
+    /// The counter, the number shown, and which of the two moves are enabled.
+    QString position()
+    {
+        return screen->windowTitle().remove(u"幻灯片浏览    "_s) + text("WBNR1") +
+               (isEnabled("previous") ? u'<' : u'-') + (isEnabled("next") ? u'>' : u'-');
+    }
+
+    browse::SlideshowScreen* screen = nullptr;
+};
+
+TEST_F(Slideshow, RunsRoundAndRoundEvenPastTwoWithOneKey)
+{
+    useNewFolder();
+    addEmployee(u"1", u"张三");
+    addEmployee(u"1", u"张三");
+    addEmployee(u"3", u"李四");
+    const QString photo = addPhoto(u"李四_3.bmp"_s);
+    openShow();
+    EXPECT_EQ(timer()->interval(), 3000);
+    for (const QString& expected : {u"【1/3】1->"_s, u"【2/3】1<>"_s, u"【3/3】3<-"_s, u"【1/3】1->"_s}) {
+        EXPECT_EQ(position(), expected);
+        EXPECT_EQ(pictureIn("picture"),
+                  expected.contains(u"3/3") ? photo : store().path(store::media::defaultBackground));
+        tick();
+    }
+}
+
+TEST_F(Slideshow, HasNothingToShowOfNobody)
+{
+    useNewFolder();
+    openShow();
+    tick();
+    EXPECT_EQ(position() + text("details/caption"), u"【0/0】--详细信息资料"_s);
+}
+
+TEST_F(Slideshow, SettingsPauseStepAndTimeTheShow)
+{
+    useSample();
+    openShow();
+    EXPECT_FALSE(isVisible("Cont_sz1"));
+    hover("settingsZone");
+    click("closeSettings");
+    hover("settingsZone");
+    EXPECT_FALSE(isVisible("Cont_sz1")) << "the zone rests until the next picture";
+    tick();
+    hover("settingsZone");
+
+    click("pause");
+    click("next");
+    click("next");
+    click("previous");
+    EXPECT_EQ(position() + text("pause"), u"【3/12】000003<>继续"_s);
+    EXPECT_FALSE(timer()->isActive());
+    click("closeSettings");
+    hover("settingsZone");
+    click("pause");
+    EXPECT_TRUE(timer()->isActive());
+
+    type("interval", u"0.5");
+    EXPECT_EQ(timer()->interval(), 500);
+    press(Qt::Key_Down);
+    EXPECT_EQ(timer()->interval(), 50);
+    type("interval", u"0");
+    EXPECT_FALSE(timer()->isActive());
+}
+
+TEST_F(Slideshow, DetailsShowWhileThePointerIsOverTheirZone)
+{
+    useSample();
+    addPhoto(u"徐强_000001.jpg"_s);
+    openShow();
+    hover("settingsZone");
+    click("pause");
+    screenshot("browse-slideshow");
+    hover("detailsZone");
+    EXPECT_TRUE(isVisible("details"));
+    EXPECT_EQ(text("details/caption") + text("WBNR8"), u"【徐强】的详细信息资料1968.07.19"_s);
+    EXPECT_THAT(find<QPlainTextEdit>("WBNR22")->toPlainText(), HasText(u"1987年参加工作。\n"_s));
+    screenshot("browse-slideshow-details");
+    hover("detailsZone", QEvent::Leave);
+    EXPECT_FALSE(isVisible("details"));
+
+    click("pause");
+    dropItem(u"学历");
+    EXPECT_FALSE(timer()->isActive());
+    closeScreen();
+    EXPECT_EQ(onDisk(store::tables::qirn_llzk).columns(), store().employees().columns());
+}
+
+} // namespace
+} // namespace tolvenar::test
