@@ -1,6 +1,5 @@
 #include "ui/scrolling.h"
 
-#include <QCoreApplication>
 #include <QScrollArea>
 
 namespace tolvenar::ui {
@@ -11,9 +10,9 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QScrollArea::showEvent(event);
-        // A hidden area is not told when boxes of its form come or go.
-        QEvent request(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(this, &request);
+        // While it is being shown the form is resized twice, and its layout hears only of the first time.
+        widget()->layout()->invalidate();
+        widget()->layout()->activate();
     }
 };
 
