@@ -1,5 +1,6 @@
 #include "browse/browse_screen.h"
 
+#include "browse/outputs/output_buttons.h"
 #include "browse/record_view.h"
 #include "browse/search_panel.h"
 #include "browse/selection_tree.h"
@@ -18,6 +19,7 @@ BrowseScreen::BrowseScreen(const Context& context)
     on(tree_, &SelectionTree::chosen, &BrowseScreen::nodeChosen);
     on(searchPanel_, &SearchPanel::confirmed, &BrowseScreen::finishSearch);
     connect(this, &BrowseFrame::selectionWithdrawn, searchOverlay_, &QWidget::hide);
+    addOutputs(context, *this, u"您确定将浏览结果按表格的格式进行打印吗？");
     layOut(tree_);
     tree_->setFocus();
 }

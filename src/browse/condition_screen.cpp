@@ -1,6 +1,7 @@
 #include "browse/condition_screen.h"
 
 #include "browse/condition_panel.h"
+#include "browse/outputs/output_buttons.h"
 
 namespace tolvenar::browse {
 
@@ -12,6 +13,7 @@ ConditionScreen::ConditionScreen(const ui::Context& context)
     on(panel, &ConditionPanel::confirmed, &ConditionScreen::select);
     on(panel, &ConditionPanel::incomplete, &ConditionScreen::showIncomplete);
     on(panel, &ConditionPanel::restarted, &ConditionScreen::restart);
+    addOutputs(context, *this, u"您确定将浏览结果按表格格式进行打印吗？");
     layOut(panel);
     panel->setFocus();
 }

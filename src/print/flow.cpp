@@ -41,6 +41,12 @@ void Flow::heading(const QString& title, const QString& left, const QString& rig
     }
 }
 
+void Flow::markFurtherPages(const QString& text)
+{
+    const double left = body_.right() - textWidth(text, pageNumberFont);
+    repeated_.lines.push_back({{left, body_.top() - lineHeight(pageNumberFont)}, text, pageNumberFont});
+}
+
 void Flow::form(const Widths& widths, const Rows& rows)
 {
     Grid grid(Grid::Kind::Form, body_, widths, rows);

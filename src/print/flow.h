@@ -18,6 +18,9 @@ public:
     /// on every further page.
     void heading(const QString& title, const QString& left = {}, const QString& right = {});
 
+    /// Says, above the heading of each page after the first, what is being continued.
+    void markFurtherPages(const QString& text);
+
     /// A ruled form within a heavier frame. A text shrinks a little before it makes its row higher.
     void form(const Widths& widths, const Rows& rows);
     /// Cells without lines.

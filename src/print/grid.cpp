@@ -71,6 +71,14 @@ void Grid::typeset(Box& box, double scale) const
 {
     box.font = {box.cell.font.face, box.cell.font.size * scale};
     box.lines = wrap(box.cell.text, box.font, box.width - 2 * padding());
+    if (box.cell.isCaption && box.lines.size() > 1) {
+        // Lines of even length, rather than one character left over for the last.
+        const double even = textWidth(box.cell.text, box.font) / double(box.lines.size()) +
+                            0.9 * box.font.size * millimetresPerPoint;
+        const QStringList balanced = wrap(box.cell.text, box.font, std::min(even, box.width - 2 * padding()));
+        if (balanced.size() == box.lines.size())
+            box.lines = balanced;
+    }
 }
 
 void Grid::shrinkToFit(Box& box) const

@@ -5,6 +5,8 @@
 
 #include <QFrame>
 
+#include <optional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -60,6 +62,13 @@ public:
 
     void during(const QString& text, const Work& work);
     void during(const Caption& caption, const Work& work);
+    /// As during(), for work that returns something.
+    auto resultOf(const auto& textOrCaption, const auto& work)
+    {
+        std::optional<decltype(work(Progress()))> result;
+        during(textOrCaption, [&](const Progress& progress) { result.emplace(work(progress)); });
+        return std::move(*result);
+    }
 
 private:
     void showProgress(const QString& text, double percent);

@@ -1,6 +1,7 @@
 #include "core/paths.h"
 #include "sheet/xlsx_writer.h"
 #include "support/faulty_disk.h"
+#include "support/full_disk.h"
 #include "support/store_fixture.h"
 #include "support/workbooks.h"
 
@@ -70,6 +71,15 @@ TEST_F(XlsxWriter, ATargetThatCannotBeWrittenIsRefusedAndTheEarlierFileKept)
         EXPECT_THROW(writeXlsx(book, disk, outside(), u"表"_s), WriteError);
         EXPECT_EQ(imageOf(outside()), before);
     }
+    // The disk fills up under the workbook, or under its rows while they wait to be packed.
+    Workbook large;
+    large.stream("A1:A5000", [](int, int) { return u"行"_s; });
+    for (const auto& [content, room] : {std::pair(&book, 2000), {&large, 100'000}}) {
+        const FullDisk full(room);
+        EXPECT_THROW(writeXlsx(*content, files, outside(), u"表"_s), WriteError);
+    }
+    EXPECT_EQ(imageOf(outside()), before);
+
     writeXlsx(book, files, outside(), u"表"_s);
     EXPECT_EQ(differences(imageOf(outside()), before), QStringList{u"表.xlsx"_s});
 }

@@ -1,0 +1,62 @@
+#include "print/document.h"
+#include "support/full_disk.h"
+#include "support/scripted_desk.h"
+#include "support/store_fixture.h"
+#include "ui/page_view.h"
+#include "ui/print_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace tolvenar::test {
+namespace {
+
+using PrintPreview = StoreTest;
+
+/// Runs `step` on the next modal dialog, once that is open.
+void inNextDialog(const std::function<void(QDialog*)>& step)
+{
+    QTimer::singleShot(0, [step] { step(qobject_cast<QDialog*>(QApplication::activeModalWidget())); });
+}
+
+TEST_F(PrintPreview, TurnsPagesAndStaysOpenUntilThePdfIsWritten)
+{
+    const print::Document document(u"three", u"三页"_s, print::b5, 3,
+                                   [](print::Flow& flow, int part) { flow.text(QString::number(part)); });
+    ScriptedDesk desk;
+    inNextDialog([&](QDialog* preview) {
+        const auto click = [&](const char* name) { preview->findChild<QAbstractButton*>(name)->click(); };
+        const auto saveAs = [&](const QString& path, QStringView notice) {
+            inNextDialog([&](QDialog* chooser) {
+                chooser->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+                chooser->accept();
+            });
+            desk.willBeTold(notice);
+            click("savePdf");
+        };
+        click("last");
+        click("previous");
+        EXPECT_EQ(preview->findChild<ui::PageView*>()->currentPage(), 1);
+        preview->findChild<ui::PageView*>()->showPage(2);
+        EXPECT_EQ(preview->findChild<QSpinBox*>()->value(), 3);
+
+        {
+            const FullDisk full(1000);
+            saveAs(outside() + u"/out"_s, u"磁盘空间不足");
+        }
+        EXPECT_TRUE(imageOf(outside()).empty());
+        EXPECT_TRUE(preview->isVisible());
+        saveAs(outside() + u"/out"_s, u"PDF文件形成完毕！");
+        EXPECT_FALSE(preview->isVisible());
+        preview->close();
+    });
+    ui::previewPrint(document, desk, nullptr);
+    EXPECT_EQ(readPdf(outside() + u"/out.pdf"_s).pages, (QStringList{u"0"_s, u"1"_s, u"2"_s}));
+}
+
+} // namespace
+} // namespace tolvenar::test
