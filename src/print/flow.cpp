@@ -54,11 +54,6 @@ void Flow::form(const Widths& widths, const Rows& rows)
     add(std::move(grid));
 }
 
-void Flow::unruled(const Widths& widths, const Rows& rows)
-{
-    add({Grid::Kind::Unruled, body_, widths, rows});
-}
-
 void Flow::table(const Widths& widths, const Rows& head, int count, const std::function<Rows(int)>& entry)
 {
     Page marks;

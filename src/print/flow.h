@@ -23,8 +23,6 @@ public:
 
     /// A ruled form within a heavier frame. A text shrinks a little before it makes its row higher.
     void form(const Widths& widths, const Rows& rows);
-    /// Cells without lines.
-    void unruled(const Widths& widths, const Rows& rows);
     /// `head` begins the table on each page. `entry` gives the row, or the few rows, of each index.
     void table(const Widths& widths, const Rows& head, int count, const std::function<Rows(int)>& entry);
     /// Running text across the page.
