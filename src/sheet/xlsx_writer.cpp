@@ -142,6 +142,14 @@ QString WrittenWorkbook::nameLine() const
     return u"（文件名称为：%1）"_s.arg(QDir::toNativeSeparators(path));
 }
 
+QString WrittenWorkbook::summary() const
+{
+    if (cutCells.empty())
+        return nameLine();
+    return nameLine() +
+           u"\n注：有%1处内容超过了Excel单元格的上限，超出的部分没有写入。"_s.arg(cutCells.size());
+}
+
 WrittenWorkbook writeXlsx(const Workbook& workbook, FileSystem& files, const QString& folder,
                           const QString& name, const Progress& progress)
 {

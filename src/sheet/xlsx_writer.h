@@ -14,6 +14,8 @@ struct WrittenWorkbook {
 
     /// The line of a notice that names the file: "（文件名称为：…）".
     QString nameLine() const;
+    /// That line, and a warning if any text was cut.
+    QString summary() const;
 };
 
 /// Writes `name`, made safe and with ".xlsx" added, into `folder`. It replaces that file and no other.

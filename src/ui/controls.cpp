@@ -19,6 +19,17 @@ protected:
     }
 };
 
+class Spinner : public QSpinBox {
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QSpinBox::changeEvent(event);
+        // The style sheet does not notice by itself.
+        if (event->type() == QEvent::ReadOnlyChange)
+            setLook(this, isReadOnly() ? Look::ReadOnly : Look::Plain);
+    }
+};
+
 template <typename Widget>
 Widget* captioned(QStringView text, const char* name)
 {
@@ -98,7 +109,7 @@ QRadioButton* radioButton(QStringView text, const char* name)
 
 QSpinBox* spinner(const char* name, int minimum, int maximum, int value)
 {
-    auto* made = new QSpinBox;
+    auto* made = new Spinner;
     made->setObjectName(name);
     made->setRange(minimum, maximum);
     made->setValue(value);

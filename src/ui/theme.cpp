@@ -23,6 +23,7 @@ const char* nameOf(Look look)
     case Look::Note: return "note";
     case Look::Accent: return "accent";
     case Look::Figure: return "figure";
+    case Look::Billboard: return "billboard";
     case Look::Card: return "card";
     case Look::Overlay: return "overlay";
     case Look::Separator: return "separator";

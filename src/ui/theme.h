@@ -30,8 +30,9 @@ enum class Look {
     Heading,
     Section,
     Note,
-    Accent, ///< a label that stands out, such as a count
-    Figure, ///< a large number
+    Accent,    ///< a label that stands out, such as a count
+    Figure,    ///< a large number
+    Billboard, ///< a number that a whole room should be able to read
     Card,
     Overlay,
     Separator,
