@@ -16,6 +16,7 @@
 #include "records/item_editor_screen.h"
 #include "records/modify_screen.h"
 #include "store/settings.h"
+#include "transfer/transfer_screen.h"
 #include "ui/workspace.h"
 
 namespace tolvenar::app {
@@ -48,6 +49,7 @@ const QHash<QString, Opener> openers{
     {u"huandpll"_s, open<browse::SlideshowScreen>},
 
     // Transfers
+    {u"yglgjilu"_s, open<transfer::TransferScreen>},
 
     // Exchange and backup
 
