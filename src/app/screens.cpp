@@ -6,6 +6,7 @@
 #include "browse/browse_screen.h"
 #include "browse/condition_screen.h"
 #include "browse/slideshow_screen.h"
+#include "contest/contest_screen.h"
 #include "items/add_items_screen.h"
 #include "items/change_items_screen.h"
 #include "items/tidy_screen.h"
@@ -59,6 +60,7 @@ const QHash<QString, Opener> openers{
     // Documents
 
     // Contests
+    {u"竞赛记分"_s, open<contest::ContestScreen>},
 
     // The program's own
     {u"gxhshezhi"_s, open<SettingsScreen>},

@@ -1,0 +1,100 @@
+#include "contest/basics_page.h"
+
+#include "core/errors.h"
+
+namespace tolvenar::contest {
+
+using namespace ui;
+
+BasicsPage::BasicsPage(const Context& context) : Panel(context, "basics")
+{
+    fullMark_->setMinimumWidth(players_->sizeHint().width());
+    setBody(Column{
+        Form{
+            {u"竞赛名称：", name_},
+            {u"竞赛地点：", place_},
+            {u"竞赛时间：", day_},
+            {u"竞赛选手：", Row{players_, u"位", stretch}},
+            {u"竞赛裁判：", Row{judges_, u"位", stretch}},
+            {u"满分：", Row{fullMark_, u"分", stretch}},
+        },
+        Row{u"计算得分是否除掉最高分和最低分？", dropsExtremes_, stretch},
+        stretch,
+    });
+    connect(players_, &QSpinBox::valueChanged, this, &BasicsPage::playerCountTyped);
+    connect(judges_, &QSpinBox::valueChanged, this, &BasicsPage::judgeCountTyped);
+    on(dropsExtremes_, &QCheckBox::toggled,
+       [this](bool drops) { dropsExtremes_->setText(drops ? u"是"_s : u"否"_s); });
+    dropsExtremes_->setChecked(true);
+    showNumbers({});
+}
+
+void BasicsPage::showData(const BasicData& basics)
+{
+    name_->setValue(basics.key.name);
+    place_->setValue(basics.key.place);
+    const Day day = Day::read(basics.key.date);
+    day_->year()->setValue(day.year);
+    day_->month()->setValue(day.month);
+    day_->day()->setValue(day.day);
+    showNumbers(basics);
+    dropsExtremes_->setChecked(basics.Jfsfbkgdf_sy1);
+    remarks_->setValue(basics.remarks);
+}
+
+void BasicsPage::clear()
+{
+    name_->clear();
+    place_->clear();
+    showNumbers({});
+    remarks_->setValue({});
+}
+
+void BasicsPage::setEditable(bool editable)
+{
+    for (TextBox* box : {name_, place_})
+        box->setReadOnly(!editable);
+    for (QSpinBox* box : {players_, judges_, fullMark_})
+        box->setReadOnly(!editable);
+    day_->setReadOnly(!editable);
+    dropsExtremes_->setEnabled(editable);
+    remarks_->setReadOnly(!editable);
+    if (editable && isVisible())
+        name_->setFocus();
+}
+
+ContestKey BasicsPage::key()
+{
+    require(!name_->value().isEmpty(), name_, u"【竞赛名称】");
+    require(!place_->value().isEmpty(), place_, u"【竞赛地点】");
+    const Day day{day_->year()->value(), day_->month()->value(), day_->day()->value()};
+    return {day.text(), name_->value(), place_->value()};
+}
+
+BasicData BasicsPage::data()
+{
+    const ContestKey typedKey = key();
+    require(players_->value() != 0, players_, u"【竞赛选手】数");
+    require(judges_->value() != 0, judges_, u"【竞赛裁判】数");
+    return {typedKey,           players_->value(), judges_->value(), dropsExtremes_->isChecked(),
+            fullMark_->value(), remarks_->value()};
+}
+
+void BasicsPage::require(bool isFilled, QWidget* box, QStringView what)
+{
+    if (isFilled)
+        return;
+    emit needsAttention();
+    box->setFocus(Qt::TabFocusReason);
+    throw Refusal(u"对不起，您没有填写%1！\n请填写！"_s.arg(what));
+}
+
+void BasicsPage::showNumbers(const BasicData& basics)
+{
+    const QSignalBlocker silence(this);
+    players_->setValue(basics.bilaixs_shul1);
+    judges_->setValue(basics.bilaicp_shul1);
+    fullMark_->setValue(basics.fullMark);
+}
+
+} // namespace tolvenar::contest
