@@ -100,7 +100,8 @@ void Container::put(const QString& member, const Columns& columns)
 
 void Container::remove(const QString& member)
 {
-    if (const std::optional<int> listed = memberRow(member)) {
+    // A container from elsewhere may list a member twice.
+    while (const std::optional<int> listed = memberRow(member)) {
         const qint64 id = table_.integer(*listed, Id);
         table_.removeRows(
             rowsWhere(table_, [&](int row) { return row == *listed || table_.integer(row, Parent) == id; }));
