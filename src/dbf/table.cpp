@@ -93,8 +93,10 @@ QString Table::text(int row, int column) const
 
 QDate Table::date(int row, int column) const
 {
-    if (this->column(column).type == Type::DateTime)
-        return dateTime(row, column).date();
+    if (this->column(column).type == Type::DateTime) {
+        const QDate day = QDate::fromJulianDay(readLittle<qint32>(cell(row, column)));
+        return day.year() >= 1 && day.year() <= 9999 ? day : QDate();
+    }
     require(column, Type::Date);
     const auto digits = int(leadingNumber(cell(row, column)));
     return digits <= 0 ? QDate() : QDate(digits / 10000, digits / 100 % 100, digits % 100);
@@ -103,11 +105,10 @@ QDate Table::date(int row, int column) const
 QDateTime Table::dateTime(int row, int column) const
 {
     require(column, Type::DateTime);
-    const BytesView stored = cell(row, column);
-    const QDate day = QDate::fromJulianDay(readLittle<qint32>(stored));
-    if (day.year() < 1 || day.year() > 9999)
+    const QDate day = date(row, column);
+    if (!day.isValid())
         return {};
-    return {day, QTime::fromMSecsSinceStartOfDay(readLittle<qint32>(stored, 4))};
+    return {day, QTime::fromMSecsSinceStartOfDay(readLittle<qint32>(cell(row, column), 4))};
 }
 
 qint64 Table::integer(int row, int column) const
