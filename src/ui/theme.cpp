@@ -29,6 +29,11 @@ const char* nameOf(Look look)
     case Look::Separator: return "separator";
     case Look::Flash: return "flash";
     case Look::ReadOnly: return "readOnly";
+    case Look::Tile: return "tile";
+    case Look::Ruled: return "ruled";
+    case Look::RuledTitle: return "ruledTitle";
+    case Look::RuledCaption: return "ruledCaption";
+    case Look::RuledCell: return "ruledCell";
     }
     return "";
 }

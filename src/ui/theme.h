@@ -38,6 +38,11 @@ enum class Look {
     Separator,
     Flash,
     ReadOnly,
+    Tile,  ///< one of the few large buttons that a tool opens on
+    Ruled, ///< the frame of an office form, whose colour shows between its cells as the rules
+    RuledTitle,
+    RuledCaption,
+    RuledCell,
 };
 
 void setLook(QWidget* widget, Look look);
