@@ -7,6 +7,7 @@
 #include "browse/condition_screen.h"
 #include "browse/slideshow_screen.h"
 #include "contest/contest_screen.h"
+#include "docreg/register_screen.h"
 #include "items/add_items_screen.h"
 #include "items/change_items_screen.h"
 #include "items/tidy_screen.h"
@@ -58,6 +59,7 @@ const QHash<QString, Opener> openers{
     {u"sfzgsdcx"_s, open<overview::RegionScreen>},
 
     // Documents
+    {u"Morvane"_s, open<docreg::RegisterScreen>},
 
     // Contests
     {u"竞赛记分"_s, open<contest::ContestScreen>},

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "docreg/kinds.h"
+#include "store/transaction.h"
+
+/// The register's tables lie in the program folder itself, so backup, exchange and formatting never
+/// touch them.
+namespace tolvenar::docreg {
+
+/// The organisation's data in its first row, and the stock phrases spread over all rows.
+inline const store::TableId Morvdb_glzk_sz{u"Morvdb_glzk_sz"_s};
+
+/// Creates whichever of the settings table and the two registers is missing, and refuses one that
+/// is damaged.
+void prepareTables(store::Store& store);
+
+/// These throw DamagedFile also for a sound table that lacks one of the columns we rely on.
+dbf::Table readSettings(store::Store& store);
+dbf::Table readRegister(store::Store& store, Kind kind);
+dbf::Table readRegister(store::Store& store, Kind kind, const store::TableId& id);
+
+/// Scratch tables are held in memory; this clears away the files that one may have left behind.
+void removeScratchTable(store::Transaction& transaction, QStringView name);
+
+} // namespace tolvenar::docreg

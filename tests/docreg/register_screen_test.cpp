@@ -1,0 +1,392 @@
+#include "docreg/year_archive.h"
+#include "register_fixture.h"
+#include "ui/boxes.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace tolvenar::test {
+namespace {
+
+using docreg::PhraseList;
+constexpr Kind in = Kind::Incoming;
+constexpr Kind out = Kind::Outgoing;
+
+class RegisterScreen : public RegisterScreenTest {
+protected:
+    Document stored(Kind kind, int row) { return documentAt(kind, onDisk(describe(kind).table), row); }
+    QString choices(const char* name) { return find<ui::ComboBox>(name)->choices().join(u' '); }
+    QAbstractItemModel* readers() { return find<QTableView>("Grid1")->model(); }
+
+    void sign(int row, QStringView name, QStringView date)
+    {
+        clickRow("Grid1", row);
+        type("readerName", name);
+        press(Qt::Key_Tab);
+        type("readerDate", date);
+    }
+    void commit(QStringView answerNoTo)
+    {
+        desk.willAnswerNo(answerNoTo);
+        click("Cmd_pb1");
+    }
+    void refused(const char* button, QStringView text)
+    {
+        desk.willBeTold(text);
+        click(button);
+    }
+};
+
+TEST_F(RegisterScreen, TheToolbarFollowsTheWork)
+{
+    for (const QStringView title : {u"关于报送年度统计报表的函", u"关于召开全市工业经济运行分析会议的通知"})
+        add(document(in, title.right(2), title));
+    add(fullIncoming());
+    launch();
+    choose("Morvane");
+    screenshot("docreg-start");
+    click("incoming");
+    EXPECT_EQ(text("heading") + text("listCaption") + text("Label_bt1") + text("Label_sl1"),
+              u"Morvessa－【来文】【来文】文件列表示例机械厂文件批办单【3条】"_s);
+    EXPECT_EQ(enabledButtons(), u"浏览 开始 整理"_s);
+    EXPECT_FALSE(isEnabled("Cmd_s1") || isEnabled("Cmd_x1"));
+
+    clickRow("List1", 0);
+    EXPECT_EQ(enabledButtons(), u"浏览 开始 整理 修改 删除 输出 打印"_s);
+    EXPECT_FALSE(isEnabled("Cmd_s1"));
+    click("Cmd_xg1");
+    EXPECT_EQ(enabledButtons(), u"保存"_s);
+    type("Edit1", u"不会保存");
+    click("Cmd_x1");
+    click("Cmd_x1");
+    EXPECT_EQ(text("Label_sl1") + text("Text1") + text("Cmd_xg1"), u"【3/3条】202600007修改"_s);
+    EXPECT_TRUE(isEnabled("Cmd_s1") && !isEnabled("Cmd_x1") && find<QLineEdit>("Text1")->isReadOnly());
+    EXPECT_EQ(readers()->rowCount(), 4);
+    screenshot("docreg-incoming-shown");
+
+    click("Cmd_pb1");
+    EXPECT_EQ(enabledButtons(), u"浏览 批办 整理"_s);
+    desk.willAnswerYes(u"进行整理吗？");
+    desk.willBeTold(u"系统文件整理完毕！");
+    click("Cmd_zl1");
+    EXPECT_EQ(enabledButtons(), u"浏览 开始 整理"_s);
+    EXPECT_EQ(
+        entriesOf("List1"),
+        u"关于召开全市工业经济运行分析会议的通知 关于报送年度统计报表的函 关于开展春季安全生产大检查的通知"_s);
+
+    click("Check_lw1");
+    EXPECT_EQ(enabledButtons() + text("Label_sl1"), u"【0条】"_s);
+    EXPECT_TRUE(isVisible("Cont_lw1"));
+    click("Check_fw1");
+    EXPECT_EQ(enabledButtons() + text("Label_bt1"), u"浏览 开始 整理示例机械厂发文处理单"_s);
+}
+
+TEST_F(RegisterScreen, RegistersIncomingDocumentsOneAfterAnother)
+{
+    add(fullIncoming());
+    docreg::addPhrase(store(), PhraseList::Handling, u"请领导阅示。"_s);
+    openOn(in);
+    click("Cmd_pb1");
+    EXPECT_EQ(text("Text1") + text("Combo2") + choices("Combo1"), u"202600008孙文书市安全生产委员会办公室"_s);
+
+    refused("Cmd_pb1", u"来文没有文件【标题】，不能批办！");
+    EXPECT_TRUE(find("Edit1")->hasFocus());
+    type("Edit1", u" 关于做好防汛工作的通知 ");
+    type("Combo1", u"市水利局");
+    type("Edit2", u"会被替换");
+    pick("Combo3", u"请领导阅示。");
+    sign(1, u"钱▲★进", u"2026.2.30");
+    refused("Cmd_pb1", u"【2026.2.30】不正确");
+    sign(1, u"钱▲★进", u"2026.3.9");
+    refused("Cmd_pb1", u"不能含有");
+    sign(1, u"钱进", u"2026.3.9");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(find("Edit4")->hasFocus());
+    clickRow("Grid1", 0);
+    EXPECT_THAT(choices("readerName"), HasText(u"王建国 李秀英 张伟 赵敏"_s));
+    for (int step = 0; step < 3; ++step)
+        press(Qt::Key_Down);
+    type("Spinner5", u"2");
+    type("Spinner6", u"30");
+    refused("Cmd_pb1", u"没有【2026年2月30日】这一天");
+    type("Spinner6", u"28");
+    click("Cmd_gdbh1");
+    screenshot("docreg-incoming-registering");
+    clickRow("numbers", 0);
+    EXPECT_FALSE(isVisible("numbers"));
+
+    desk.willAnswerYes(u"来件编号为【202600008】的来文已经批办完毕！\n您想继续【批办】吗？");
+    click("Cmd_pb1");
+    Document expected = document(in, u"202600008", u"关于做好防汛工作的通知",
+                                 {{u"归卷号", u"0012"},
+                                  {u"文件号", u""},
+                                  {u"来文单位", u"市水利局"},
+                                  {u"拟办意见", u"请领导阅示。"},
+                                  {u"领导批示", u""},
+                                  {u"阅办签字", u"张伟▲★.  .\n钱进▲★2026.03.09"},
+                                  {u"办理情况", u""},
+                                  {u"备注", u"1、请不要从夹内抽取文件  2、请不要横传  3、办理完毕请交回"},
+                                  {u"收件人", u"孙文书"}});
+    expected.dates = {{u"来文时间"_s, {2026, 3, 18}}, {u"发文时间"_s, {2026, 2, 28}}};
+    EXPECT_EQ(stored(in, 1).texts, expected.texts);
+    EXPECT_EQ(stored(in, 1).dates, expected.dates);
+
+    // The readers, the dates, the remarks and the recipient are carried over.
+    EXPECT_EQ(text("Text1") + text("Label_sl1") + text("Edit1"), u"202600009【2条】"_s);
+    type("Edit1", u"第二件");
+    commit(u"您想继续【批办】吗？");
+    for (const QString& column : {u"归卷号"_s, u"来文单位"_s, u"拟办意见"_s})
+        expected.texts[column] = QString();
+    expected.texts.insert(document(in, u"202600009", u"第二件").texts);
+    EXPECT_EQ(stored(in, 2).texts, expected.texts);
+    EXPECT_EQ(stored(in, 2).dates, expected.dates);
+    EXPECT_EQ(enabledButtons() + choices("Combo2"), u"浏览 开始 整理孙文书"_s);
+}
+
+TEST_F(RegisterScreen, AsksBeforeAnOutgoingNumberIsOverwritten)
+{
+    add(fullOutgoing());
+    openOn(out);
+    EXPECT_EQ(text("Edit9"), u"周厂长"_s);
+    clickRow("List1", 0);
+    screenshot("docreg-outgoing-shown");
+    click("Cmd_pb1");
+    EXPECT_EQ(text("Edit9") + text("Text2") + text("Text3") + choices("Combo2"), u"王建国0内部"_s);
+    type("Text3", u"新1号");
+    type("Edit1", u"初稿");
+    type("Edit6", u"会被替换");
+    type("Combo4", u"已核");
+    desk.willAnswerYes(u"文件编号为【新1号】的文件已经批办完毕！");
+    click("Cmd_pb1");
+    EXPECT_EQ(stored(out, 1).texts[u"核稿意见"_s], u"已核"_s);
+
+    click("Cmd_yybh1");
+    EXPECT_EQ(entriesOf("numbers"), u"机厂[2026]3/1号 新1号"_s);
+    screenshot("docreg-outgoing-registering");
+    clickRow("numbers", 1);
+    type("Edit1", u"定稿");
+    desk.willAnswerYes(u"文件编号为【新1号】的文件，已经批办了！\n您想将内容进行【更新】吗？");
+    desk.willAnswerYes(u"您想继续【批办】吗？");
+    click("Cmd_pb1");
+    type("Text3", u"新1号");
+    type("Edit1", u"不要的");
+    commit(u"您想将内容进行【更新】吗？");
+    EXPECT_EQ(contentOf(store(), out), u"机厂[2026]3/1号:关于调整夏季作息时间的通知 新1号:定稿"_s);
+    EXPECT_EQ(text("Cmd_pb1"), u"开始"_s);
+}
+
+TEST_F(RegisterScreen, AModificationAfterAResetKeepsWhatWasStored)
+{
+    Document undated = fullIncoming();
+    undated.dates[u"发文时间"_s] = {};
+    for (const Document& original : {undated, fullOutgoing()}) {
+        const char* const keyBox = original.kind == in ? "Text1" : "Text3";
+        add(original, 2024);
+        add(document(original.kind, u"别的"));
+        openOn(original.kind);
+        clickRow("List1", 0);
+        desk.willAnswerNo(u"进行打印吗？");
+        click("Cmd_dy1");
+
+        click("Cmd_xg1");
+        type(keyBox, u"别的");
+        refused("Cmd_xg1", u"已经被其他文件使用");
+        type(keyBox, QString(51, u'长'));
+        refused("Cmd_xg1", u"太长");
+        type(keyBox, u"新号");
+        desk.willBeTold(u"编号为【%1】的"_s.arg(original.key()));
+        click("Cmd_xg1");
+
+        Document expected = original;
+        expected.texts[describe(original.kind).keyColumn] = u"新号"_s;
+        EXPECT_EQ(stored(original.kind, 0).texts, expected.texts);
+        EXPECT_EQ(stored(original.kind, 0).dates, expected.dates);
+        EXPECT_EQ(onDisk(describe(original.kind).table).dateTime(0, 0), clock.time);
+        EXPECT_EQ(enabledButtons(), QString());
+        closeScreen();
+    }
+}
+
+TEST_F(RegisterScreen, ADeletedDocumentIsSaidToBeGone)
+{
+    add(document(in, u"1", u"甲"));
+    add(document(in, u"2", u"乙"));
+    openOn(in);
+    clickRow("List1", 0);
+    desk.willAnswerNo(u"您确定要删除\n  来文编号为〖1〗\n  来文标题为〖甲〗\n  该来文的全部信息资料吗？");
+    click("Cmd_xc1");
+    EXPECT_EQ(text("Label_sl1"), u"【2条】"_s);
+    desk.willAnswerYes(u"您确定要删除");
+    desk.willBeTold(u"来文编号为〖1〗\n来文标题为〖甲〗\n该来文的全部信息资料已经从系统中【删除】！");
+    click("Cmd_xc1");
+
+    for (const char* button : {"Cmd_xg1", "Cmd_xc1", "Cmd_xq1", "Cmd_dy1"})
+        refused(button, u"来文编号为【1】的来文已经不存在");
+    EXPECT_EQ(contentOf(store(), in) + entriesOf("List1"), u"2:乙乙"_s);
+}
+
+TEST_F(RegisterScreen, EachSearchConditionLooksAtItsOwnColumns)
+{
+    struct Case {
+        Kind kind;
+        const char* tick;
+        const char* box;
+        QStringView hit;
+        QStringView miss;
+    };
+    const Case cases[] = {
+        {in, "Check1", "Combo1", u"15号", u"00007"},  {in, "Check2", "Combo2", u"00007", u"15号"},
+        {in, "Check5", "Combo3", u"春季", u"厂长"},   {in, "Check6", "Combo4", u"委员会", u"春季"},
+        {in, "Check9", "Combo6", u"厂长", u"同意"},   {in, "Check13", "Combo10", u"李秀英", u"20260302"},
+        {out, "Check1", "Combo1", u"3/1", u"夏季"},   {out, "Check8", "Combo5", u"五月", u"夏季"},
+        {out, "Check10", "Combo7", u"印发", u"已核"}, {out, "Check11", "Combo8", u"刘洋", u"王建国"},
+        {out, "Check12", "Combo9", u"行政", u"夏季"}, {out, "Check13", "Combo10", u"时间表", u"25"},
+    };
+    add(fullIncoming());
+    add(fullOutgoing());
+    openOn(in);
+    for (const Case& each : cases) {
+        if (each.kind == out && !find<QCheckBox>("Check_fw1")->isChecked())
+            click("Check_fw1");
+        for (const QStringView word : {each.hit, each.miss}) {
+            click("Cmd_ll1");
+            click(each.tick);
+            type(each.box, word);
+            click("search");
+            EXPECT_EQ(text("Label_sl1"), word == each.hit ? u"【1条】"_s : u"【0条】"_s) << word.toString();
+        }
+    }
+    click("Cmd_ll1");
+    EXPECT_EQ(choices("Combo1"), u"机厂[2026]3/1号"_s);
+    EXPECT_FALSE(isEnabled("Check2") || isEnabled("Check_gdf1") || isEnabled("Cmd_ll1"));
+    click("back");
+
+    click("Check_lw1");
+    click("Cmd_ll1");
+    click("Check6");
+    click("Check7");
+    type("Combo4", u"委员会");
+    click("search");
+    EXPECT_EQ(text("Label_sl1"), u"【0条】"_s);
+}
+
+TEST_F(RegisterScreen, AnArchivedDocumentCanBePrintedButNotChanged)
+{
+    add(fullIncoming(), 2024);
+    docreg::archiveYear(store(), 2024);
+    writeFile(root() + u"/wjgd_2020年/MORVDB_GLZK_LW.DBF"_s, "damaged");
+    openOn(in);
+    click("Cmd_ll1");
+    click("Check_gdf1");
+    click("Check4");
+    click("Optiongroup2/byMonth");
+    screenshot("docreg-search");
+    desk.willBeTold(u"MORVDB_GLZK_LW.DBF");
+    click("search");
+    EXPECT_EQ(enabledButtons() + text("Edit5") + text("Combo2"), u"浏览 开始"_s);
+    EXPECT_EQ(readers()->rowCount(), 0);
+
+    clickRow("List1", 0);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(enabledButtons(), u"浏览 开始 输出 打印"_s);
+        desk.willAnswerYes(u"您确定将该文件资料进行打印吗？");
+        desk.willPrint(u"mrvs_lwdy");
+        click("Cmd_dy1");
+        EXPECT_THAT(desk.printouts.last().read().text(), HasText(u"2026年3月2日"_s));
+        EXPECT_EQ(text("Label_sl1"), u"【0条】"_s);
+    }
+}
+
+TEST_F(RegisterScreen, AnyReaderCountWorks)
+{
+    for (const int count : {0, 999'999}) {
+        setReaderCount(count);
+        openOn(in);
+        click("Cmd_pb1");
+        EXPECT_EQ(readers()->rowCount(), count);
+        if (count > 0)
+            sign(count - 1, u"末位", u"");
+        type("Edit1", u"通知");
+        commit(u"您想继续【批办】吗？");
+
+        clickRow("List1", count > 0);
+        EXPECT_EQ(readers()->rowCount(), std::max(count, 1));
+        EXPECT_EQ(readers()->index(0, 0).data().toString(), count > 0 ? u"末位"_s : QString());
+        desk.willAnswerYes(u"形成Excel编辑文件吗？");
+        desk.willChooseFolder(outside());
+        desk.willBeTold(u"编辑用文件形成完毕！");
+        click("Cmd_xq1");
+        closeScreen();
+    }
+}
+
+TEST_F(RegisterScreen, SettingsReachTheSlips)
+{
+    open<docreg::RegisterScreen>();
+    click("settings");
+    EXPECT_TRUE(find<QLineEdit>("organisation")->isReadOnly());
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {}, {});
+    QApplication::sendEvent(find("saveBasicData"), &rightClick);
+    type("organisation", u" 红星农场 ");
+    type("readerCount", u"5");
+    screenshot("docreg-settings-basic");
+    click("saveBasicData");
+    EXPECT_TRUE(find<QLineEdit>("organisation")->isReadOnly());
+
+    showPage(u"拟办意见初始内容");
+    showPage(u"发文");
+    click("review");
+    for (const QStringView phrase : {u"已核，请签发。", u"请补充附件。", u"退回修改。"}) {
+        type("phrase", phrase);
+        desk.willBeTold(u"意见内容已添加完毕！");
+        click("addPhrase");
+    }
+    clickRow("phrases", 1);
+    screenshot("docreg-settings-phrases");
+    type("phrase", u" ");
+    EXPECT_FALSE(isEnabled("addPhrase"));
+    refused("deletePhrase", u"意见没有内容资料，不需要删除！");
+    clickRow("phrases", 1);
+    desk.willAnswerYes(u"您确定要删除该意见内容吗？");
+    desk.willBeTold(u"意见内容已经从系统中删除！");
+    click("deletePhrase");
+    click("closeSettings");
+    click("settings");
+    EXPECT_EQ(text("phrasesCaption") + entriesOf("phrases"), u"已有的核稿意见已核，请签发。 退回修改。"_s);
+
+    click("outgoing");
+    EXPECT_EQ(text("Label_bt1") + choices("Combo3") + u'|' + choices("Combo4"),
+              u"红星农场发文处理单|已核，请签发。 退回修改。"_s);
+    click("Check_lw1");
+    EXPECT_EQ(text("Label_ybrs1"), u"共5人"_s);
+}
+
+TEST_F(RegisterScreen, ArchivesAYearAndBringsItBack)
+{
+    add(document(in, u"1"), 2025);
+    add(document(out, u"2"), 2023);
+    QDir(root()).mkdir(docreg::archiveFolder(2001));
+    open<docreg::RegisterScreen>();
+    click("settings");
+    showPage(u"系统资料归档整理");
+    EXPECT_EQ(entriesOf("years"), u"2001年 2023年 2025年"_s);
+
+    clickRow("years", 0);
+    desk.willAnswerYes(u"【2001年度】的文件资料进行【调档】处理吗？");
+    refused("bringBack", u"【2001年度】没有要调档的数据库");
+    clickRow("years", 1);
+    EXPECT_FALSE(isEnabled("bringBack"));
+    screenshot("docreg-settings-archives");
+    desk.willAnswerYes(u"（说明：归档资料将在〖WjGd_2023年〗文件夹中。）");
+    desk.willBeTold(u"文件资料已按【2023年度】归档整理完毕！");
+    click("archive");
+    EXPECT_EQ(contentOf(store(), out), QString());
+    desk.willAnswerYes(u"【调档】处理吗？");
+    desk.willBeTold(u"调档处理完毕！");
+    click("bringBack");
+    EXPECT_EQ(contentOf(store(), out), u"2:通知"_s);
+    EXPECT_FALSE(isEnabled("archive") || isEnabled("bringBack"));
+}
+
+} // namespace
+} // namespace tolvenar::test
