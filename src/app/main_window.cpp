@@ -56,10 +56,15 @@ MainWindow::MainWindow(store::Store& store, Desk& desk)
         }
     });
     connect(workspace_, &Workspace::screenClosed, this, [this] {
-        if (workspace_->screens().isEmpty())
+        if (workspace_->screens().isEmpty()) {
             activate();
-        else
-            attempt(context().desk, [this] { showSettings(); });
+            return;
+        }
+        attempt(context().desk, [this] {
+            showSettings();
+            birthdays_->catchUp();
+            overview_->catchUp();
+        });
     });
 
     auto* timer = new QTimer(this);

@@ -38,18 +38,22 @@ std::vector<PrintRow> dy_lstj1(const BirthdayLists& lists)
     return rows;
 }
 
+std::vector<std::optional<int>> fieldColumns(const dbf::Table& employees)
+{
+    return {store::NumberColumn,
+            store::NameColumn,
+            store::SexColumn,
+            store::EthnicGroupColumn,
+            employees.findColumn(store::item_names::workUnit),
+            birthDateColumn(employees),
+            employees.findColumn(store::item_names::mobile)};
+}
+
 } // namespace
 
 BirthdayList::BirthdayList(const dbf::Table& employees, BirthdayPeriod period, QDate today)
-    : employees_(employees), period_(period),
-      rows_(birthdayRows(employees, period, today)), columns_{
-                                                         store::NumberColumn,
-                                                         store::NameColumn,
-                                                         store::SexColumn,
-                                                         store::EthnicGroupColumn,
-                                                         employees.findColumn(store::item_names::workUnit),
-                                                         birthDateColumn(employees),
-                                                         employees.findColumn(store::item_names::mobile)}
+    : employees_(employees), period_(period), rows_(birthdayRows(employees, period, today)),
+      columns_(fieldColumns(employees))
 {
     if (columns_[BirthDate])
         dbf::sortRows(rows_, employees, *columns_[BirthDate]);

@@ -65,13 +65,13 @@ std::pair<QStringView, Item> BirthdayPanel::addPage(QStringView caption, const c
     return {caption, body};
 }
 
-void BirthdayPanel::refresh()
+bool BirthdayPanel::load()
 {
     if (!store::Settings(store()).birthdayReminder())
-        return;
+        return false;
     const dbf::Table employees = store().employees();
     if (!birthDateColumn(employees))
-        return;
+        return false;
 
     card_->hide();
     store().photos().zhpshouji();
@@ -87,7 +87,7 @@ void BirthdayPanel::refresh()
     const auto nearest = std::ranges::find_if(lists_, &BirthdayList::count);
     if (nearest != lists_.end() && lists_[periods_->currentIndex()].count() == 0)
         periods_->setCurrentIndex(int(nearest - lists_.begin()));
-    setVisible(nearest != lists_.end());
+    return nearest != lists_.end();
 }
 
 void BirthdayPanel::printLists()

@@ -16,10 +16,6 @@ class BirthdayPanel : public ReminderPanel {
 public:
     explicit BirthdayPanel(const ui::Context& context);
 
-    /// Fills the lists, and shows the panel if anyone is on them. While the reminder is switched off
-    /// or there are no birth dates, nothing changes.
-    void refresh();
-
 private:
     struct Page {
         QLabel* count;
@@ -27,6 +23,7 @@ private:
     };
 
     std::pair<QStringView, ui::Item> addPage(QStringView caption, const char* name);
+    bool load() override;
     void printLists();
     void exportWorkbook();
 

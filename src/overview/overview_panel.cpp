@@ -12,12 +12,12 @@ OverviewPanel::OverviewPanel(const ui::Context& context)
     setBody(u"人力资源情况概述提示", view_);
 }
 
-void OverviewPanel::refresh()
+bool OverviewPanel::load()
 {
     if (!store::Settings(store()).gs_sfxs1())
-        return;
+        return false;
     view_->refresh();
-    show();
+    return true;
 }
 
 } // namespace tolvenar::overview

@@ -11,10 +11,9 @@ class OverviewPanel : public ReminderPanel {
 public:
     explicit OverviewPanel(const ui::Context& context);
 
-    /// Shows the panel with the current report. While it is switched off, nothing changes.
-    void refresh();
-
 private:
+    bool load() override;
+
     ReportView* view_;
 };
 

@@ -11,7 +11,14 @@ ReminderPanel::ReminderPanel(const Context& context, const char* name, Switch se
 {
     setLook(this, Look::Card);
     on(noMore_, &QCheckBox::clicked, &ReminderPanel::switchOff);
+    on(&store(), &store::Store::layoutChanged, &ReminderPanel::catchUp);
     hide();
+}
+
+void ReminderPanel::catchUp()
+{
+    if (!isHidden())
+        refresh();
 }
 
 void ReminderPanel::setBody(QStringView title, const Item& body, const Item& tools)

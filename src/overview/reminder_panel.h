@@ -7,6 +7,12 @@ namespace tolvenar::overview {
 
 /// A card on the main window's background that the clerk can close for now or switch off for good.
 class ReminderPanel : public ui::Panel {
+public:
+    /// Shows the panel with what is stored now, or hides it if it is switched off or has nothing to tell.
+    void refresh() { setVisible(load()); }
+    /// The same, except that a panel which the clerk has closed stays away.
+    void catchUp();
+
 protected:
     using Switch = void (store::Settings::*)(bool on);
 
@@ -16,6 +22,8 @@ protected:
     void setBody(QStringView title, const ui::Item& body, const ui::Item& tools = {});
 
 private:
+    /// Returns whether the panel is to be seen.
+    virtual bool load() = 0;
     void switchOff();
 
     Switch setting_;

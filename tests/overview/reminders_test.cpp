@@ -1,4 +1,6 @@
 #include "app/media.h"
+#include "items/item_changes.h"
+#include "items/tidy.h"
 #include "overview/birthday_lists.h"
 #include "support/main_window_fixture.h"
 #include "support/readers.h"
@@ -60,6 +62,7 @@ TEST_F(Reminders, NothingShowsBeforeTheLogin)
 {
     setClearPassword(u"secret");
     launch();
+    items::deleteItem(store(), u"学历"_s);
     EXPECT_TRUE(noneShown());
     EXPECT_EQ(text("report"), QString());
     EXPECT_EQ(names("month/list"), QString());
@@ -106,6 +109,24 @@ TEST_F(Reminders, EachStaysOffUntilTheSettingsSwitchItOnAgain)
     click("Cont_gsts1/noMore");
     launch();
     EXPECT_FALSE(isVisible("Cont_gsts1"));
+}
+
+TEST_F(Reminders, APanelOnShowFollowsTheDataAndTheSettingsWhileOtherScreensStayOpen)
+{
+    launch();
+    choose("sfzgsdcx");
+    addEmployee(u"016", u"冯新", {{u"出生年月", u"2000.03.18"}});
+    comeBackFromAScreen();
+    EXPECT_EQ(names("today/list"), u"吴老 周晓 冯新"_s);
+
+    items::deleteItem(store(), u"出生年月"_s);
+    EXPECT_FALSE(isVisible("Cont_shrts"));
+    items::formatDatabase(store());
+    EXPECT_EQ(text("report"), u"    目前员工总数为0位。"_s);
+
+    settings().setOverviewPanel(false);
+    comeBackFromAScreen();
+    EXPECT_TRUE(noneShown());
 }
 
 TEST_F(Reminders, TheReportFollowsTheDataAndTheDayButIsOtherwiseLeftAlone)
