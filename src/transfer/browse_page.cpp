@@ -84,6 +84,8 @@ void BrowsePage::listEmployees()
 
 void BrowsePage::choose(const store::EmployeeKey& key)
 {
+    if (mode_ == Mode::Editing && key == shown_)
+        return;
     setMode(Mode::Chosen);
     shown_ = key;
     const int count = showEmployee();
@@ -104,6 +106,9 @@ int BrowsePage::showEmployee()
     employee_->showEmployee(table, *row, transfers_.postOnFile(table, *row));
 
     const PostHistory history(table, *row);
+    // Saving an edit that began before a recording would wipe that recording out.
+    if (mode_ == Mode::Editing && history.posting(editedTransfer_) != beforeEdit_)
+        setMode(Mode::Chosen);
     int count = 0;
     for (int transfer = 1; transfer <= maximumTransfers; ++transfer) {
         const bool happened = !history.isBlank(transfer);
@@ -147,6 +152,8 @@ void BrowsePage::beginEdit()
         !desk().confirm(Title::Gentle, u"您确定将%1调岗资料进行修改吗？"_s.arg(described(key))))
         return;
     editedTransfer_ = tabs_->currentIndex() + 1;
+    const dbf::Table table = transfers_.table();
+    beforeEdit_ = PostHistory(table, key.firstRowIn(table).value()).posting(editedTransfer_);
     setMode(Mode::Editing);
 }
 

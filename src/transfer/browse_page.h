@@ -25,7 +25,8 @@ private:
 
     void listEmployees();
     void choose(const store::EmployeeKey& key);
-    /// Returns the number of transfers. The tab that is being edited keeps its input.
+    /// Returns the number of transfers. The tab that is being edited keeps its input, unless its
+    /// transfer has been recorded meanwhile.
     int showEmployee();
     void clearEmployee();
 
@@ -39,6 +40,7 @@ private:
     Mode mode_ = Mode::Empty;
     std::optional<store::EmployeeKey> shown_;
     int editedTransfer_ = 0;
+    Posting beforeEdit_; ///< what that transfer held when the edit began
 
     EmployeeListPanel* list_;
     EmployeePanel* employee_ = new EmployeePanel;

@@ -176,6 +176,7 @@ TEST_F(TransferScreen, SavesTheTabThatWasMadeEditable)
     desk.willBeTold(u"【2026.02.30】不是有效的日期");
     click("Cmd_xg1");
     type("since", u"2026-2-3");
+    clickRow("employees", 0);
     showPage(u"员工调岗记录");
     showPage(u"员工调岗情况浏览");
     showPage(u"第一次");
@@ -196,6 +197,18 @@ TEST_F(TransferScreen, SavesTheTabThatWasMadeEditable)
     EXPECT_TRUE(isVisible("Cont_wlljgts1"));
     click("Cmd_xg1");
     EXPECT_EQ(text("Cmd_xg1"), u"修改"_s);
+}
+
+TEST_F(TransferScreen, AnOpenEditCannotUndoARecordingMadeMeanwhile)
+{
+    recordCareer(xu, {posting(u"2020.03.01", u"学徒"), posting(u"2023.03.01", u"")});
+    browse();
+    clickRow("employees", 0);
+    beginEdit();
+    showPage(u"员工调岗记录");
+    recordCareer(xu, {posting(u"2020.03.01", u"学徒"), posting(u"2026.03.01", u"车工")});
+    showPage(u"员工调岗情况浏览");
+    EXPECT_EQ(text("Cmd_xg1") + text("Page_cs1/post"), u"修改车工"_s);
 }
 
 TEST_F(TransferScreen, PrintsTheListOrTheEmployeeShownEvenIfFilteredOut)
