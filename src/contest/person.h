@@ -34,8 +34,7 @@ struct Role {
     QChar counter;             ///< ends a number text
     std::vector<Field> fields; ///< in the order of a stored line
 
-    QString numberText(const QString& digits) const { return u'第' + digits + counter; }
-    QString numberText(int number) const { return numberText(QString::number(number)); }
+    QString numberText(int number) const { return u'第' + QString::number(number) + counter; }
     /// What stands between the two characters of a number text; empty for any other text.
     QString digitsOf(const QString& numberText) const;
 };

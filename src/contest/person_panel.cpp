@@ -98,7 +98,8 @@ Person PersonPanel::person()
             throw Refusal(u"对不起，您没有填写竞赛%1【%2】！\n请填写！"_s.arg(role_.noun, QStringView(what)));
         }
     }
-    Person person{role_.numberText(number_->value())};
+    // Scores are filed under 第3号, and would never find a 第03号.
+    Person person{role_.numberText(number_->value().toInt())};
     for (const auto& [member, box] : texts_)
         person.*member = box->value();
     for (const auto& [member, box] : combos_)

@@ -44,6 +44,8 @@ ScoringPanel::ScoringPanel(const Context& context, const Contest& contest)
 
     const std::optional<int> unscored = firstUnscored(contest);
     showPlayer(unscored.value_or(basics_.bilaixs_shul1));
+    if (hasLonePlayer())
+        showResult(storedResult(contest, player_));
     offer(unscored.has_value(), false);
 }
 
@@ -92,7 +94,8 @@ void ScoringPanel::showPlayer(int player)
 
 void ScoringPanel::offer(bool scoring, bool next)
 {
-    score_->setEnabled(scoring);
+    // A score is corrected by moving away and back, and a lone player leaves nowhere to move to.
+    score_->setEnabled(scoring || hasLonePlayer());
     next_->setEnabled(next && player_ < basics_.bilaixs_shul1);
     previous_->setEnabled(player_ > 1);
 }

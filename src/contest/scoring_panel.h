@@ -24,6 +24,7 @@ private:
     ui::Item resultCard();
     void showResult(const std::optional<Result>& result);
     void showPlayer(int player);
+    bool hasLonePlayer() const { return basics_.bilaixs_shul1 == 1; }
     void offer(bool scoring, bool next);
 
     bool scoresAreMeant(const std::vector<Score>& scores);

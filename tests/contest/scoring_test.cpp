@@ -86,6 +86,19 @@ TEST_F(ContestScoring, MovesOnlyPastScoredPlayersAndResumesWhereItStopped)
     EXPECT_EQ(state(), u"3:001"_s);
 }
 
+TEST_F(ContestScoring, TheScoreOfALonePlayerCanBeCorrected)
+{
+    contest::Contest contest = speechContest();
+    contest.basics.bilaixs_shul1 = 1;
+    start(contest);
+    score(u"9 90 90 9");
+    EXPECT_EQ(state(), u"1:100"_s);
+    closeScreen();
+    start(contest);
+    score(u"90");
+    EXPECT_EQ(stored(u"选手得分"), u"第1号●●90.0000分"_s);
+}
+
 TEST_F(ContestScoring, RefusesWhatCannotBeScored)
 {
     contest::Contest contest = speechContest();

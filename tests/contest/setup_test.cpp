@@ -160,7 +160,7 @@ TEST_F(ContestSetup, ModifiesAndDeletesPeopleAndOffersTheLowestFreeNumber)
     type("序号", u"");
     desk.willBeTold(u"没有填写竞赛裁判【编号】！");
     click("modifyPerson");
-    type("序号", u"4");
+    type("序号", u"04");
     type("特长", u"主持");
     desk.willBeTold(u"竞赛裁判资料已【修改】并保存完毕！");
     click("modifyPerson");
