@@ -4,6 +4,8 @@
 #include "docreg/year_archive.h"
 #include "staff.h"
 
+#include <malloc.h>
+
 namespace tolvenar::bench {
 namespace {
 
@@ -55,6 +57,10 @@ void searchDocumentsUnread(benchmark::State& state)
 {
     DocumentFolder documents(state.range());
     for (auto _ : state) {
+        // Otherwise the smaller register alone would be read into memory that is mapped already.
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
         store::Store fresh(documents.folder.path(), documents.files, documents.clock);
         state.counters["found"] = search(fresh, byKeyword).documents.size();
     }
