@@ -90,15 +90,22 @@ bool BirthdayPanel::load()
     return nearest != lists_.end();
 }
 
+bool BirthdayPanel::confirmOutput(const QString& question)
+{
+    // The buttons are within reach beside an open screen, which may have changed the employees.
+    refresh();
+    return !isHidden() && desk().confirm(Title::Sincere, question);
+}
+
 void BirthdayPanel::printLists()
 {
-    if (desk().confirm(Title::Sincere, u"您确定想将员工的生日提示进行打印吗？"_s))
+    if (confirmOutput(u"您确定想将员工的生日提示进行打印吗？"_s))
         desk().print(qirnsrdy(lists_, store::Settings(store()).yg_dydwjl1(), clock().today()));
 }
 
 void BirthdayPanel::exportWorkbook()
 {
-    if (!desk().confirm(Title::Sincere, u"您确定想将员工的生日提示形成Excle编辑用表格吗？"_s))
+    if (!confirmOutput(u"您确定想将员工的生日提示形成Excle编辑用表格吗？"_s))
         return;
     const QString folder = desk().chooseFolder(u"文件目录选择："_s, u"请选择形成Excel文件所在的文件夹："_s);
     if (folder.isEmpty())

@@ -24,6 +24,7 @@ private:
 
     std::pair<QStringView, ui::Item> addPage(QStringView caption, const char* name);
     bool load() override;
+    bool confirmOutput(const QString& question);
     void printLists();
     void exportWorkbook();
 

@@ -14,8 +14,8 @@ namespace tolvenar::overview {
 using namespace ui;
 
 ReportView::ReportView(const Context& context, const Options& options)
-    : Panel(context), date_(styled(label(reportDateCaption, "reportDate"), Look::Note)),
-      box_(new ReportBox("report"))
+    : Panel(context), isLive_(options.isLive),
+      date_(styled(label(reportDateCaption, "reportDate"), Look::Note)), box_(new ReportBox("report"))
 {
     QSpinBox* fontSize = withToolTip(spinner("fontSize", 8, 125, options.fontSize), u"改变字体大小");
     box_->setFontSize(options.fontSize);
@@ -40,15 +40,22 @@ void ReportView::refresh()
     date_->setText(reportDateCaption + dateText(sources_.today));
 }
 
+bool ReportView::confirmOutput(const QString& question)
+{
+    if (isLive_)
+        refresh();
+    return desk().confirm(Title::Sincere, question);
+}
+
 void ReportView::printReport()
 {
-    if (desk().confirm(Title::Sincere, u"您确定想将目前的人力资源情况概述进行打印吗？"_s))
+    if (confirmOutput(u"您确定想将目前的人力资源情况概述进行打印吗？"_s))
         desk().print(yggswjdy(box_->report(), store::Settings(store()).yg_dydwjl1(), sources_.today));
 }
 
 void ReportView::exportText()
 {
-    if (!desk().confirm(Title::Sincere, u"您确定想将人力资源情况概述形成文本文件吗？"_s))
+    if (!confirmOutput(u"您确定想将人力资源情况概述形成文本文件吗？"_s))
         return;
     const QString folder = desk().chooseFolder(u"文件目录选择："_s, u"请选择形成文本文件所在的文件夹："_s);
     if (folder.isEmpty())

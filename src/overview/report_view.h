@@ -15,6 +15,7 @@ public:
         int fontSize;
         QStringView printTip;
         QStringView exportTip;
+        bool isLive = false; ///< whether a print or an export first brings the report up to date
     };
 
     ReportView(const ui::Context& context, const Options& options);
@@ -23,9 +24,11 @@ public:
     void refresh();
 
 private:
+    bool confirmOutput(const QString& question);
     void printReport();
     void exportText();
 
+    bool isLive_;
     QLabel* date_;
     ReportBox* box_;
     ReportSources sources_;

@@ -119,6 +119,14 @@ TEST_F(Reminders, APanelOnShowFollowsTheDataAndTheSettingsWhileOtherScreensStayO
     comeBackFromAScreen();
     EXPECT_EQ(names("today/list"), u"吴老 周晓 冯新"_s);
 
+    addEmployee(u"017", u"卫末", {{u"出生年月", u"2001.03.18"}});
+    for (const char* print : {"Cont_shrts/print", "Cont_gsts1/print"}) {
+        desk.willAnswerNo(u"进行打印吗");
+        click(print);
+    }
+    EXPECT_EQ(text("today/count"), u"共有【4】位"_s);
+    EXPECT_THAT(text("report"), HasText(u"目前员工总数为17位。"_s));
+
     items::deleteItem(store(), u"出生年月"_s);
     EXPECT_FALSE(isVisible("Cont_shrts"));
     items::formatDatabase(store());
