@@ -17,6 +17,15 @@ void write(const EmployeeRecord& record, dbf::Table& employees, const dbf::Rows&
     }
 }
 
+template <typename Value>
+void dropUntouched(std::map<QString, Value>& values, const std::map<QString, Value>& shown)
+{
+    std::erase_if(values, [&](const auto& entry) {
+        const auto before = shown.find(entry.first);
+        return before != shown.end() && before->second == entry.second;
+    });
+}
+
 } // namespace
 
 void addOrOverwrite(store::Store& store, const EmployeeRecord& record)
@@ -30,13 +39,18 @@ void addOrOverwrite(store::Store& store, const EmployeeRecord& record)
     transaction.commit();
 }
 
-void modifyEmployee(store::Store& store, const store::EmployeeKey& picked, const EmployeeRecord& record)
+void modifyEmployee(store::Store& store, const store::EmployeeKey& picked, EmployeeRecord record,
+                    const EmployeeRecord& shown)
 {
     store::Transaction transaction(store);
     dbf::Table& employees = transaction.edit(store::tables::qirnxszk);
     const dbf::Rows rows = picked.rowsIn(employees);
     if (rows.empty())
         throw employeeIsGone(picked);
+    if (rows.size() == 1) {
+        dropUntouched(record.texts, shown.texts);
+        dropUntouched(record.dates, shown.dates);
+    }
     write(record, employees, rows);
     transaction.commit();
 }

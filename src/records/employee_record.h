@@ -19,7 +19,10 @@ struct EmployeeRecord {
 /// Overwrites the employees with the record's key, or appends one when there is none.
 void addOrOverwrite(store::Store& store, const EmployeeRecord& record);
 /// Writes the record, whose key may be a new one, into every employee with the key `picked`.
-void modifyEmployee(store::Store& store, const store::EmployeeKey& picked, const EmployeeRecord& record);
+/// An item that still reads as it was `shown` is left alone, for another screen may have changed it since.
+/// Only employees who share the key get every item, which makes them alike.
+void modifyEmployee(store::Store& store, const store::EmployeeKey& picked, EmployeeRecord record,
+                    const EmployeeRecord& shown = {});
 
 /// For a step whose employee another screen has deleted or renamed.
 Refusal employeeIsGone(const store::EmployeeKey& key);

@@ -56,6 +56,7 @@ void ModifyScreen::showEmployee(const EmployeeKey& key)
         throw employeeIsGone(key);
     }
     form_->showEmployee(employees, *row);
+    shown_ = form_->record();
     setMode(Mode::Shown);
 }
 
@@ -114,7 +115,7 @@ void ModifyScreen::save()
     if (!record.hasKey())
         throw Refusal(u"【员工编号】和【姓名】不能为空！"_s, Title::Sincere, Icon::Information);
     const EmployeeKey picked = form_->pickedKey().value();
-    modifyEmployee(store(), picked, record);
+    modifyEmployee(store(), picked, record, shown_);
 
     finder_->reset();
     finder_->setFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/camera.h"
+#include "records/employee_record.h"
 #include "ui/screen.h"
 
 namespace tolvenar::records {
@@ -34,6 +35,7 @@ private:
     void save();
 
     Mode mode_ = Mode::Empty;
+    EmployeeRecord shown_; ///< the form before the clerk touched it
     FinderPanel* finder_;
     RecordForm* form_;
     QPushButton* modify_ = button(u"修改", "modify", &ModifyScreen::startEditing);

@@ -89,6 +89,21 @@ TEST_F(ModifyScreen, WhatTheClerkDidNotTouchStaysAsStored)
     EXPECT_EQ(stored(2, u"出生年月"), QString());
 }
 
+TEST_F(ModifyScreen, ASaveKeepsWhatAnotherScreenChangedMeanwhile)
+{
+    open<records::ModifyScreen>();
+    edit(0);
+    type("Cont_9", u"厂长");
+    meanwhile([](dbf::Table& employees) {
+        employees.setText(0, employees.columnIndex(u"工作岗位"), u"钳工");
+        employees.setDate(0, employees.columnIndex(u"任职时间"), {2020, 1, 2});
+        employees = employees.withRows({1, 0});
+    });
+    save();
+    EXPECT_EQ(stored(1, u"职务") + stored(1, u"工作岗位") + stored(1, u"任职时间"), u"厂长钳工2020.01.02"_s);
+    EXPECT_EQ(stored(0, u"职务"), u"班长"_s);
+}
+
 TEST_F(ModifyScreen, EachStateOffersItsOwnControls)
 {
     open<records::ModifyScreen>();
