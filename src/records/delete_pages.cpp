@@ -42,18 +42,24 @@ void DeletePage::showPhotoOf(const store::EmployeeKey& key)
     photo_->setPicture(store().photos().find(key), store().photos().placeholder());
 }
 
-void DeletePage::deleteRows(const dbf::Rows& rows, const QString& question)
+void DeletePage::deleteMatching(const QString& question)
 {
     const QString number = number_->value();
     const QString name = name_->value();
-    if (rows.empty()) {
-        throw Refusal(u"对不起，本系统中没有员工编号为【%1】、姓名为【%2】的员工，没有删除任何资料！"_s.arg(
-            number, name));
-    }
+    const auto requireMatches = [&] {
+        dbf::Rows rows = matching(store().employees());
+        if (rows.empty()) {
+            throw Refusal(
+                u"对不起，本系统中没有员工编号为【%1】、姓名为【%2】的员工，没有删除任何资料！"_s.arg(number,
+                                                                                                      name));
+        }
+        return rows;
+    };
+    requireMatches();
     if (!desk().confirm(Title::Sincere, question.arg(number, name)))
         return;
-
-    deleteEmployees(store(), rows);
+    // Row numbers are not kept across the question, which may have stood open for hours.
+    deleteEmployees(store(), requireMatches());
     clear();
     emit deleted();
     desk().inform(Title::Gentle,
@@ -89,12 +95,16 @@ void ChooseToDeletePage::choose(int row)
     showPhotoOf(*chosen_);
 }
 
+dbf::Rows ChooseToDeletePage::matching(const dbf::Table& employees) const
+{
+    return chosen_.value().rowsIn(employees);
+}
+
 void ChooseToDeletePage::deleteEmployee()
 {
     if (!chosen_)
         throw Refusal(u"请先在列表中选择要删除的员工！"_s, Title::Gentle, Icon::Information);
-    deleteRows(chosen_->rowsIn(store().employees()),
-               u"您确定要删除员工编号为【%1】\n姓名为【%2】的员工的信息资料吗？"_s);
+    deleteMatching(u"您确定要删除员工编号为【%1】\n姓名为【%2】的员工的信息资料吗？"_s);
 }
 
 void ChooseToDeletePage::clear()
@@ -127,10 +137,14 @@ void TypeToDeletePage::lookUpPhoto()
         showPlaceholder();
 }
 
+dbf::Rows TypeToDeletePage::matching(const dbf::Table& employees) const
+{
+    return findExactly(employees, number_->value(), name_->value());
+}
+
 void TypeToDeletePage::deleteEmployee()
 {
-    deleteRows(findExactly(store().employees(), number_->value(), name_->value()),
-               u"您确定要删除员工编号为【%1】\n员工姓名为【%2】的员工的信息资料吗？"_s);
+    deleteMatching(u"您确定要删除员工编号为【%1】\n员工姓名为【%2】的员工的信息资料吗？"_s);
 }
 
 } // namespace tolvenar::records

@@ -23,9 +23,10 @@ protected:
     /// The two boxes under their captions, the photo beside them and the button below.
     ui::Item details(QStringView numberCaption, QStringView nameCaption);
     void showPhotoOf(const store::EmployeeKey& key);
-    /// Asks, and deletes these rows of the employee table. `question` takes the number and the name.
-    void deleteRows(const dbf::Rows& rows, const QString& question);
+    /// Asks, and deletes the matching employees. `question` takes the number and the name.
+    void deleteMatching(const QString& question);
 
+    virtual dbf::Rows matching(const dbf::Table& employees) const = 0;
     virtual void deleteEmployee() = 0;
     virtual void clear();
 
@@ -45,6 +46,7 @@ public:
 
 private:
     void choose(int row);
+    dbf::Rows matching(const dbf::Table& employees) const override;
     void deleteEmployee() override;
     void clear() override;
 
@@ -59,6 +61,7 @@ public:
 
 private:
     void lookUpPhoto();
+    dbf::Rows matching(const dbf::Table& employees) const override;
     void deleteEmployee() override;
 };
 
