@@ -44,8 +44,11 @@ void LoginSettingsPage::dropPassword(bool ticked)
 {
     if (!ticked)
         return;
-    wanted_->setChecked(false);
+    // The boxes move only once the disk has taken the change.
+    unwanted_->setChecked(false);
     settings_.clearPassword();
+    unwanted_->setChecked(true);
+    wanted_->setChecked(false);
     showPasswordState();
 }
 
@@ -139,11 +142,11 @@ void LoginSettingsPage::useDefaultBackground(bool ticked)
 {
     if (!ticked)
         return;
-    if (!QFileInfo::exists(store().path(store::media::defaultBackground))) {
-        defaultBackground_->setChecked(false);
+    defaultBackground_->setChecked(false);
+    if (!QFileInfo::exists(store().path(store::media::defaultBackground)))
         throw Refusal(u"默认的背景图片已不存在！\n请选择其他图片作为背景图片！"_s);
-    }
     settings_.setBackground(store::media::defaultBackground);
+    defaultBackground_->setChecked(true);
     preview_->setPicture(settings_.background());
 }
 

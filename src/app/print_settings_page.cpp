@@ -45,7 +45,7 @@ Item PrintSettingsPage::layoutBoxes(Paper paper)
     for (size_t place = 0; const LayoutCode code : codes) {
         QCheckBox* box = checkBox(captionOf(code), qPrintable(code.text()));
         box->setChecked(code.text() == inForce);
-        on(box, &QCheckBox::clicked, [this, code](bool ticked) { chooseLayout(code, ticked); });
+        on(box, &QCheckBox::clicked, [this, code, box] { chooseLayout(code, box); });
         layouts_.emplace_back(code, box);
 
         // The three photo sizes of one design stand together.
@@ -57,12 +57,15 @@ Item PrintSettingsPage::layoutBoxes(Paper paper)
     return Row{Column(columns[0]), gap(screenMargin), Column(columns[1])};
 }
 
-void PrintSettingsPage::chooseLayout(LayoutCode code, bool ticked)
+void PrintSettingsPage::chooseLayout(LayoutCode code, QCheckBox* clicked)
 {
+    const bool ticked = clicked->isChecked();
+    // The box moves only once the disk has taken the change.
+    clicked->setChecked(!ticked);
     settings_.setLayoutCode(ticked ? code : LayoutCode::defaultFor(code.paper));
     for (const auto& [other, box] : layouts_) {
-        if (other.paper == code.paper && other != code)
-            box->setChecked(false);
+        if (other.paper == code.paper)
+            box->setChecked(ticked && other == code);
     }
 }
 

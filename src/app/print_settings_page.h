@@ -13,7 +13,7 @@ public:
 
 private:
     ui::Item layoutBoxes(store::Paper paper);
-    void chooseLayout(store::LayoutCode code, bool ticked);
+    void chooseLayout(store::LayoutCode code, QCheckBox* clicked);
     void showSecondSheet();
 
     store::Settings settings_{store()};

@@ -1,5 +1,6 @@
 #include "app/media.h"
 #include "app/settings_screen.h"
+#include "support/full_disk.h"
 #include "support/main_window_fixture.h"
 #include "support/readers.h"
 #include "ui/boxes.h"
@@ -25,6 +26,7 @@ TEST_F(SettingsScreen, UnitDataAndSwitchesReachTheDiskAndTheMainWindow)
     useSample();
     launch();
     choose("gxhshezhi");
+    EXPECT_TRUE(find("unitName")->hasFocus());
     type("unitAddress", u" 建设路1号 ");
     desk.willAnswerNo(u"您想修改原来的设置吗？");
     click("saveUnit");
@@ -125,6 +127,30 @@ TEST_F(SettingsScreen, TheBackgroundChangesOnlyToAFileThatIsThere)
     click("defaultBackground");
     EXPECT_THAT(storedRecord(1), HasText(u"|Images\\qirnbjtu1.jpg|"_s));
     screenshot("settings-login");
+}
+
+TEST_F(SettingsScreen, NoBoxShowsWhatTheDiskRefused)
+{
+    useSample();
+    app::layDownMedia(store());
+    setClearPassword(u"old");
+    openSettings();
+    const std::pair<QStringView, const char*> boxes[] = {
+        {u"使用设置", "maximised"},
+        {u"登录设置", "passwordUnwanted"},
+        {u"登录设置", "defaultBackground"},
+        {u"打印设置", "A2621"},
+    };
+    for (const auto& [page, box] : boxes) {
+        showPage(page);
+        desk.willBeTold(u"对不起");
+        {
+            const FullDisk full(0);
+            click(box);
+        }
+        EXPECT_FALSE(isTicked(box)) << box;
+    }
+    EXPECT_TRUE(isTicked("A284M"));
 }
 
 TEST_F(SettingsScreen, UntickingALayoutFallsBackToItsPapersDefault)
