@@ -37,6 +37,7 @@ UseSettingsPage::UseSettingsPage(const Context& context) : Panel(context)
         },
         stretch,
     });
+    setFocusProxy(name_);
     on(postItem_, &QComboBox::activated, &UseSettingsPage::choosePostItem);
     showUnit();
     offerPostItems(employees);

@@ -55,7 +55,7 @@ QWidget* notesCard(QLabel* count)
                             "但是项目名称中不能有空格，也不能包含半角的*!^-&/等系统不能识别的符号。"),
                        stretch,
                    });
-    notes->setFixedWidth(260);
+    notes->setFixedWidth(220);
     return notes;
 }
 
@@ -77,6 +77,7 @@ AddItemsScreen::AddItemsScreen(const Context& context) : Screen(context, "ygxmzd
         Row{u"操作提示：选择项目请在选择框上打“√”。", stretch, defaults_, gap(spacing), startOver_,
             gap(spacing), styled(button(u"确定", "add", &AddItemsScreen::add), Look::Primary)},
     });
+    setPreferredSize(1300, 0);
     on(defaults_, &QCheckBox::clicked, &AddItemsScreen::tickDefaults);
     on(startOver_, &QCheckBox::clicked, &AddItemsScreen::startOver);
     on(&store(), &store::Store::layoutChanged, &AddItemsScreen::showItems);

@@ -14,6 +14,7 @@ ChangeItemsScreen::ChangeItemsScreen(const Context& context)
     QTabWidget* frame = pages("pages", {{u"项目名称修改", both[0]}, {u"员工项目删除", both[1]}});
     setBody(Column{heading(u"员工项目修改删除"), frame});
     setPreferredSize(700, 500);
+    both[0]->setFocus();
     on(frame, &QTabWidget::currentChanged, [both](int page) { both.at(page)->enter(); });
 }
 

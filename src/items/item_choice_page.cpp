@@ -11,6 +11,7 @@ ItemChoicePage::ItemChoicePage(const Context& context, const char* name, QString
       button_(styled(button(verb, "act", [this] { act(chosen_->value()); }), look))
 {
     button_->setEnabled(false);
+    setFocusProxy(list_);
     on(list_, &ListView::chosen, &ItemChoicePage::choose);
     on(&store(), &store::Store::layoutChanged, &ItemChoicePage::catchUp);
     showItems(Occasion::Opened);

@@ -12,7 +12,7 @@ PresetRowPanel::PresetRowPanel(int number, Preset preset)
     setObjectName(u"row%1"_s.arg(number));
     // Rows line up whether their number has one digit or two.
     tick_->setMinimumWidth(fontMetrics().horizontalAdvance(u"项目20项目"_s));
-    name_->setMinimumWidth(fontMetrics().horizontalAdvance(u'项') * 12);
+    name_->setMinimumWidth(fontMetrics().horizontalAdvance(u'项') * 8);
     name_->setValue(preset.name.toString());
     name_->setReadOnly(true);
     setKind(store::ItemKind::Text);

@@ -77,6 +77,7 @@ ChooseToDeletePage::ChooseToDeletePage(const Context& context)
 {
     setBody(Row{grow(list_), gap(spacing),
                 grow(details(u"您选择删除的【员工编号】为：", u"您选择删除的员工【姓名】为："))});
+    setFocusProxy(list_);
     on(list_, &ListView::chosen, &ChooseToDeletePage::choose);
     refill();
 }

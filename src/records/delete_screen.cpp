@@ -18,6 +18,7 @@ DeleteScreen::DeleteScreen(const Context& context) : Screen(context, "shanquxs",
     setBody(Column{heading(u"删除信息资料"), grow(frame)});
     setPreferredSize(720, 540);
     expireWithLayout();
+    choosing->setFocus();
 
     const auto refill = [=](int tab) {
         const QWidget* page = frame->widget(tab);
