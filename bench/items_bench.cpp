@@ -1,6 +1,6 @@
 #include "core/file_system.h"
+#include "dbf/queries.h"
 #include "items/item_changes.h"
-#include "items/item_name.h"
 #include "items/tidy.h"
 #include "staff.h"
 
@@ -20,7 +20,7 @@ void addTwentyItems(store::Store& store)
 
 void reorderItems(store::Store& store)
 {
-    QStringList order = items::namesOf(store::userItems(store.employees()));
+    QStringList order = dbf::namesOf(store::userItems(store.employees()));
     std::ranges::reverse(order);
     items::reorderItems(store, order);
 }

@@ -13,6 +13,14 @@ Rows allRows(const Table& table)
     return rows;
 }
 
+QStringList namesOf(const Columns& columns)
+{
+    QStringList names;
+    for (const Column& column : columns)
+        names.append(column.name);
+    return names;
+}
+
 void sortRows(Rows& rows, const Table& table, int column, Qt::SortOrder order)
 {
     const auto cell = [&](int row) { return table.cell(row, column); };

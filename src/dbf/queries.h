@@ -19,6 +19,7 @@ Rows rowsWhere(const Table& table, Predicate wanted)
 }
 
 Rows allRows(const Table& table);
+QStringList namesOf(const Columns& columns);
 
 /// Orders rows by a text or date column as stored: GBK byte order, blanks first. Equal rows keep their order.
 void sortRows(Rows& rows, const Table& table, int column, Qt::SortOrder order = Qt::AscendingOrder);

@@ -1,6 +1,7 @@
 #include "items/add_items_screen.h"
 
 #include "core/errors.h"
+#include "dbf/queries.h"
 #include "items/preset_row_panel.h"
 
 namespace tolvenar::items {
@@ -105,7 +106,7 @@ void AddItemsScreen::showItems()
     const dbf::Table employees = store().employees();
     count_->setText(u"1.本系统已有【%1】个员工资料项目。"_s.arg(employees.columnCount()));
 
-    const QStringList names = namesOf(store::userItems(employees));
+    const QStringList names = dbf::namesOf(store::userItems(employees));
     const int perLine = items_->model()->columnCount();
     QList<QStringList> lines;
     for (qsizetype first = 0; first < names.size(); first += perLine)

@@ -1,6 +1,6 @@
 #include "items/item_choice_page.h"
 
-#include "items/item_name.h"
+#include "dbf/queries.h"
 
 namespace tolvenar::items {
 
@@ -39,7 +39,7 @@ void ItemChoicePage::enter()
 
 void ItemChoicePage::showItems(Occasion occasion)
 {
-    names_ = namesOf(store::userItems(store().employees()));
+    names_ = dbf::namesOf(store::userItems(store().employees()));
     list_->setEntries(names_.isEmpty() && occasion != Occasion::Entered
                           ? QStringList{u"本系统无可%1的项目"_s.arg(verb_)}
                           : names_);

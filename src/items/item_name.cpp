@@ -34,12 +34,4 @@ void checkItemName(const QString& name)
                       "并且必须以汉字或英文字母开头。\n请修改该项目名称！"_s.arg(name));
 }
 
-QStringList namesOf(const dbf::Columns& columns)
-{
-    QStringList names;
-    for (const dbf::Column& column : columns)
-        names.append(column.name);
-    return names;
-}
-
 } // namespace tolvenar::items

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbf/column.h"
+#include "core/text.h"
 
 namespace tolvenar::items {
 
@@ -10,7 +10,5 @@ inline constexpr int longestItemName = 60;
 /// Refuses a name that no item may be given. A name is made of double-byte characters, Latin letters,
 /// digits and underscores, without blanks of either width, and begins with one of the first two.
 void checkItemName(const QString& name);
-
-QStringList namesOf(const dbf::Columns& columns);
 
 } // namespace tolvenar::items

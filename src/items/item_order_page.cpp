@@ -1,7 +1,7 @@
 #include "items/item_order_page.h"
 
+#include "dbf/queries.h"
 #include "items/item_changes.h"
-#include "items/item_name.h"
 #include "items/tidy.h"
 
 #include <numeric>
@@ -77,7 +77,7 @@ void ItemOrderPage::move(Side& from, Side& to, const std::vector<int>& rows)
 
 void ItemOrderPage::catchUp()
 {
-    current_.names = namesOf(store::userItems(store().employees()));
+    current_.names = dbf::namesOf(store::userItems(store().employees()));
     chosen_.names.removeIf([this](const QString& name) { return !current_.names.contains(name); });
     current_.names.removeIf([this](const QString& name) { return chosen_.names.contains(name); });
     showSides();

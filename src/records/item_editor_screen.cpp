@@ -16,9 +16,7 @@ ItemEditorScreen::ItemEditorScreen(const Context& context) : Screen(context, "yg
     range_ = new RangePanel(context, employees);
     uniform_ = new UniformPanel(context);
 
-    QStringList names;
-    for (int column = store::CategoryColumn; column < employees.columnCount(); ++column)
-        names.append(employees.column(column).name);
+    const QStringList names = dbf::namesOf(employees.columns()).sliced(store::CategoryColumn);
     items_->setEntries(names);
     title_->setText(u"编辑项目列表【共有%1个】"_s.arg(names.size()));
     // Whatever item it names, the columns keep their widths.

@@ -19,10 +19,7 @@ RangePanel::RangePanel(const Context& context, const dbf::Table& employees)
 {
     constexpr int longestValue = 100;
 
-    QStringList names;
-    for (const dbf::Column& column : employees.columns())
-        names.append(column.name);
-    item_->setChoices(names);
+    item_->setChoices(dbf::namesOf(employees.columns()));
     text_->learning()->lineEdit()->setMaxLength(longestValue);
     memo_->setMaxLength(longestValue);
     value_->addWidget(text_);

@@ -1,6 +1,7 @@
 #include "store/transaction.h"
 
 #include "core/gbk.h"
+#include "dbf/queries.h"
 #include "dbf/table_writer.h"
 
 #include <QFileInfo>
@@ -92,15 +93,12 @@ void Transaction::updateContainer()
             container = pending == edits_.end() ? store_.container()
                                                 : dbf::Container(pending->second.table, pending->first);
         }
-        QStringList names;
-        for (const dbf::Column& column : edit.table.columns())
-            names.append(column.name);
 
         const QString member = edit.id.name();
         if (edit.dropped && container->lists(member)) {
             container->remove(member);
             changed = true;
-        } else if (!edit.dropped && container->columnNames(member) != names) {
+        } else if (!edit.dropped && container->columnNames(member) != dbf::namesOf(edit.table.columns())) {
             container->put(member, edit.table.columns());
             changed = true;
         }

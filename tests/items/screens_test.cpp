@@ -1,5 +1,5 @@
+#include "dbf/queries.h"
 #include "items/item_changes.h"
-#include "items/item_name.h"
 #include "support/main_window_fixture.h"
 #include "ui/boxes.h"
 #include "ui/list_view.h"
@@ -32,7 +32,7 @@ protected:
 
     QString storedItems()
     {
-        return items::namesOf(store::userItems(onDisk(store::tables::qirnxszk))).join(u' ');
+        return dbf::namesOf(store::userItems(onDisk(store::tables::qirnxszk))).join(u' ');
     }
     bool isTicked(const char* name) { return find<QCheckBox>(name)->isChecked(); }
     bool isLocked(const char* name) { return find<QLineEdit>(name)->isReadOnly(); }
