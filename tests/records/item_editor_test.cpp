@@ -64,6 +64,17 @@ TEST_F(ItemEditor, OnlyChangedLinesAreWritten)
     EXPECT_FALSE(isEnabled("save") || isEnabled("rangeItem") || isEnabled("uniform"));
 }
 
+TEST_F(ItemEditor, AValueFollowsItsEmployeeThroughAReSort)
+{
+    open<records::ItemEditorScreen>();
+    chooseItem(u"职务"_s);
+    clickRow("grid", 0);
+    enter(u"moved"_s);
+    meanwhile([](dbf::Table& employees) { employees = employees.withRows({1, 0}); });
+    save();
+    EXPECT_EQ(valuesOf(onDisk(store::tables::qirnxszk), u"职务"), words(u"班长 moved"_s));
+}
+
 TEST_F(ItemEditor, ARangeNarrowsByTextDateOrMemo)
 {
     addEmployee(u"000013", u"", {{u"学历", u"高中"}});
