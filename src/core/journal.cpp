@@ -12,6 +12,8 @@ namespace {
 
 using Action = JournalEntry::Action;
 
+const QString journalName = u"tolvenar.journal"_s;
+
 QString folderOf(const QString& path)
 {
     return path.left(path.lastIndexOf(u'/'));
@@ -34,7 +36,7 @@ void checkReplaceable(const QString& path)
 } // namespace
 
 Journal::Journal(FileSystem& files, QString root)
-    : files_(files), root_(std::move(root)), path_(root_ + u"/tolvenar.journal"_s)
+    : files_(files), root_(std::move(root)), path_(root_ + u'/' + journalName)
 {
 }
 
@@ -94,6 +96,23 @@ void Journal::recover()
         files_.remove(path_);
     }
     settled_ = true;
+}
+
+std::map<QString, CommittedFile> Journal::committedFiles(const QString& folder)
+{
+    const QDir root(folder);
+    std::map<QString, CommittedFile> files;
+    for (const QString& name : filesIn(folder))
+        files[name.toUpper()] = {name, root.filePath(name)};
+
+    const auto journal = files.extract(journalName.toUpper());
+    const auto entries = journal ? decodeJournal(readFile(journal.mapped().path)) : std::nullopt;
+    for (const JournalEntry& entry : entries.value_or(std::vector<JournalEntry>())) {
+        const QString staged = stagedPath(root.filePath(entry.path), entry.number);
+        if (entry.action == Action::Replace && !entry.path.contains(u'/') && QFileInfo::exists(staged))
+            files[entry.path.toUpper()] = {entry.path, staged};
+    }
+    return files;
 }
 
 std::vector<JournalEntry> Journal::stage(const FileChanges& changes, const Progress& progress)

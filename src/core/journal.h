@@ -29,6 +29,11 @@ using FileChanges =
     std::map<QString,
              std::variant<file_change::Write, file_change::Copy, file_change::Patch, file_change::Remove>>;
 
+struct CommittedFile {
+    QString name;
+    QString path; ///< where its content lies
+};
+
 /// Changes any number of files in a folder and its subfolders: all of them or none, whenever the
 /// power fails.
 ///
@@ -49,6 +54,10 @@ public:
     /// Settles what an earlier run or a failed commit left behind. Until that has succeeded, the
     /// folder must not be read. Costs nothing when there is nothing to settle.
     void recover();
+
+    /// The files that lie directly in a folder that may only be read, as recovery would leave them after
+    /// a change that replaced files. They are found by their names in upper case.
+    static std::map<QString, CommittedFile> committedFiles(const QString& folder);
 
 private:
     std::vector<JournalEntry> stage(const FileChanges& changes, const Progress& progress);

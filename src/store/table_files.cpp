@@ -1,7 +1,7 @@
 #include "store/table_files.h"
 
 #include "core/errors.h"
-#include "core/file_system.h"
+#include "core/journal.h"
 #include "core/paths.h"
 
 namespace tolvenar::store {
@@ -27,14 +27,25 @@ dbf::Table underLongNames(const dbf::StoredTable& stored, const TableId& id, con
 
 dbf::Table readTableOfCopy(const QString& folder, const TableId& id)
 {
-    const TableId copy{id.name(), id.kind};
-    const dbf::StoredTable stored = readStoredTable(folder, copy);
+    const std::map<QString, CommittedFile> files = Journal::committedFiles(folder);
+    const auto image = [&](const QString& file) {
+        const QString name = file.section(u'/', -1);
+        const auto found = files.find(name.toUpper());
+        const QString path = resolvePath(folder, name);
+        return dbf::FileImage{path, readFile(found == files.end() ? path : found->second.path)};
+    };
+    const auto read = [&](const TableId& table) {
+        return dbf::readTable(image(table.tableFile()), [&] { return image(table.memoFile()); });
+    };
+    const auto pathOf = [&](const TableId& table) {
+        return resolvePath(folder, table.tableFile().section(u'/', -1));
+    };
+
+    const dbf::StoredTable stored = read(id);
     if (id.kind != TableId::Member)
         return stored.table;
-    const TableId containerCopy{tables::qirnbase.name(), TableId::Container};
-    const dbf::Container container(readStoredTable(folder, containerCopy).table,
-                                   resolvePath(folder, containerCopy.tableFile()));
-    return underLongNames(stored, id, container, resolvePath(folder, copy.tableFile()));
+    const dbf::Container container(read(tables::qirnbase).table, pathOf(tables::qirnbase));
+    return underLongNames(stored, id, container, pathOf(id));
 }
 
 } // namespace tolvenar::store
