@@ -24,6 +24,14 @@ qint64 leadingNumber(BytesView digits)
     return number;
 }
 
+QByteArray fitted(const QByteArray& digits, const Column& column)
+{
+    if (digits.size() > column.width)
+        throw Refusal(
+            u"对不起，【%1】的数值%2太大，无法保存！"_s.arg(column.name, QString::fromLatin1(digits)));
+    return digits.rightJustified(column.width);
+}
+
 } // namespace
 
 std::shared_ptr<const Table::Layout> Table::layOut(Columns columns)
@@ -174,9 +182,15 @@ void Table::setInteger(int row, int column, qint64 value)
     QByteArray digits = QByteArray::number(value);
     if (target.decimals > 0)
         digits.append('.').append(target.decimals, '0');
-    if (digits.size() > target.width)
-        throw Refusal(u"对不起，【%1】的数值%2太大，无法保存！"_s.arg(target.name, QString::number(value)));
-    std::ranges::copy(digits.rightJustified(target.width), writableCell(row, column));
+    std::ranges::copy(fitted(digits, target), writableCell(row, column));
+}
+
+void Table::setNumber(int row, int column, double value)
+{
+    require(column, Type::Number);
+    const Column& target = this->column(column);
+    std::ranges::copy(fitted(QByteArray::number(value, 'f', target.decimals), target),
+                      writableCell(row, column));
 }
 
 void Table::setLogical(int row, int column, bool value)

@@ -58,6 +58,8 @@ public:
     void setDateTime(int row, int column, const QDateTime& value);
     /// Refuses a number with more digits than the column has.
     void setInteger(int row, int column, qint64 value);
+    /// Into a number column, rounded to its decimals. Refuses like setInteger().
+    void setNumber(int row, int column, double value);
     void setLogical(int row, int column, bool value);
     /// Between columns of one type, or of any type into a text or memo column.
     void copyCell(int row, int column, const Table& source, int sourceRow, int sourceColumn);

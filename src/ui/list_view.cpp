@@ -43,6 +43,15 @@ public:
         endResetModel();
     }
 
+    void reset(QStringList headings)
+    {
+        beginResetModel();
+        headings_ = std::move(headings);
+        count_ = 0;
+        cells_ = {};
+        endResetModel();
+    }
+
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
     int columnCount(const QModelIndex& parent) const override
     {
@@ -86,6 +95,17 @@ ListView::ListView(const char* name, const QStringList& headings)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setStretchLastSection(true);
+}
+
+void ListView::setHeadings(const QStringList& headings, int columnWidth)
+{
+    const QSignalBlocker silence(this);
+    shares_.clear();
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setDefaultSectionSize(columnWidth);
+    horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    horizontalHeader()->setHidden(headings.isEmpty());
+    model_->reset(headings);
 }
 
 void ListView::setRows(int count, Cells cells)

@@ -19,6 +19,9 @@ public:
     /// Columns share the width evenly. A list whose headings are all empty shows none.
     ListView(const char* name, const QStringList& headings);
 
+    /// Empties the list and gives it other columns, all of this width, among which it scrolls.
+    void setHeadings(const QStringList& headings, int columnWidth);
+
     /// Each of these replaces the rows, leaves nothing chosen and emits nothing.
     /// `cells` must own what it reads.
     void setRows(int count, Cells cells);
