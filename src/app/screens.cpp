@@ -8,6 +8,10 @@
 #include "browse/slideshow_screen.h"
 #include "contest/contest_screen.h"
 #include "docreg/register_screen.h"
+#include "exchange/backup_screen.h"
+#include "exchange/excel_import_screen.h"
+#include "exchange/export_screen.h"
+#include "exchange/import_screen.h"
 #include "items/add_items_screen.h"
 #include "items/change_items_screen.h"
 #include "items/tidy_screen.h"
@@ -54,6 +58,10 @@ const QHash<QString, Opener> openers{
     {u"yglgjilu"_s, open<transfer::TransferScreen>},
 
     // Exchange and backup
+    {u"drexcwj"_s, exchange::drexcwj},
+    {u"daoruwj"_s, open<exchange::ImportScreen>},
+    {u"daochuwj"_s, open<exchange::ExportScreen>},
+    {u"qirnsjbc"_s, open<exchange::BackupScreen>},
 
     // Regions
     {u"sfzgsdcx"_s, open<overview::RegionScreen>},

@@ -5,6 +5,7 @@
 #include "app/media.h"
 #include "core/errors.h"
 #include "core/gbk.h"
+#include "exchange/import_template.h"
 #include "store/installation.h"
 #include "ui/dialog_desk.h"
 #include "ui/icons.h"
@@ -17,6 +18,8 @@ namespace {
 
 void prepareProgramFolder(store::Store& store, ui::Desk& desk)
 {
+    if (store::isNewInstallation(store))
+        exchange::layDownImportTemplate(store);
     store::prepareDataFolder(store, [&] { desk.flash(u"正在整理员工资料数据库，请等待一会儿........"_s); });
     layDownMedia(store);
 }

@@ -1,0 +1,100 @@
+#include "exchange/branch_import.h"
+
+#include "core/errors.h"
+#include "dbf/queries.h"
+#include "exchange/outside_folders.h"
+#include "store/table_files.h"
+#include "store/transaction.h"
+
+#include <QFileInfo>
+
+#include <unordered_map>
+
+namespace tolvenar::exchange {
+namespace {
+
+namespace tables = store::tables;
+using store::EmployeeKey;
+
+template <typename Value>
+using ByKey = std::unordered_map<EmployeeKey, Value, EmployeeKey::Hash>;
+
+QString employeeFileName()
+{
+    return QFileInfo(tables::qirnxszk.tableFile()).fileName();
+}
+
+/// Number and name of each source row, as they would be stored here.
+dbf::Table keysOf(const dbf::Table& source, const dbf::Table& employees, const QString& folder)
+{
+    const dbf::Columns keyColumns{employees.column(store::NumberColumn), employees.column(store::NameColumn)};
+    for (const dbf::Column& column : keyColumns) {
+        if (!source.findColumn(column.name, dbf::Type::Text))
+            throw DamagedFile(resolvePath(folder, employeeFileName()), u"缺少系统固定的项目"_s);
+    }
+    return source.withColumns(keyColumns);
+}
+
+} // namespace
+
+ImportCounts importEmployees(store::Store& store, const QString& folder,
+                             const std::function<bool(const EmployeeKey&)>& mayOverwrite,
+                             const Progress& progress)
+{
+    if (!Journal::committedFiles(folder).contains(employeeFileName().toUpper()))
+        throw Refusal(u"该文件夹没有您要导入的数据资料！"_s, Title::Gentle, Icon::Information);
+    const dbf::Table source = store::readTableOfCopy(folder, tables::qirnxszk);
+
+    store::Transaction transaction(store);
+    dbf::Table& employees = transaction.edit(tables::qirnxszk);
+    const dbf::Table keys = keysOf(source, employees, folder);
+    const dbf::RowCopier copier(source, employees);
+
+    ByKey<dbf::Rows> rowsHere;
+    rowsHere.reserve(employees.rowCount() + source.rowCount());
+    for (int row = 0; row < employees.rowCount(); ++row)
+        rowsHere[EmployeeKey(employees, row)].push_back(row);
+    ByKey<int> firstSourceRows;
+    firstSourceRows.reserve(source.rowCount());
+
+    ImportCounts counts;
+    for (int row = 0; row < source.rowCount(); ++row) {
+        progress(row, source.rowCount());
+        const EmployeeKey key(keys, row);
+        if (!key.isComplete())
+            continue;
+        const int sourceRow = firstSourceRows.try_emplace(key, row).first->second;
+        dbf::Rows& targets = rowsHere[key];
+        if (targets.empty()) {
+            targets.push_back(employees.appendRow());
+            ++counts.added;
+        } else if (mayOverwrite(key)) {
+            ++counts.updated;
+        } else {
+            continue;
+        }
+        for (const int target : targets)
+            copier.copy(sourceRow, target);
+    }
+    transaction.commit();
+    return counts;
+}
+
+void importPhotos(store::Store& store, const QString& folder,
+                  const std::function<bool(const QString&)>& mayReplace, const Progress& progress)
+{
+    requireOutside(store, folder);
+    if (!QFileInfo(folder).isReadable())
+        throw DamagedFile(folder, u"没有读取的权限"_s);
+
+    store::Transaction transaction(store);
+    PathResolver resolver;
+    for (const QString& name : filesIn(folder)) {
+        const QString target = store::photoFolder + u'/' + nameForCopy(name);
+        if (!QFileInfo::exists(resolver.resolve(store.root(), target)) || mayReplace(name))
+            transaction.copyFile(target, folder + u'/' + name);
+    }
+    transaction.commit(progress);
+}
+
+} // namespace tolvenar::exchange

@@ -1,0 +1,140 @@
+#include "exchange/sheet_import.h"
+
+#include "core/dates.h"
+#include "core/errors.h"
+#include "core/gbk.h"
+#include "dbf/queries.h"
+#include "store/transaction.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace tolvenar::exchange {
+namespace {
+
+namespace tables = store::tables;
+using sheet::XlsSheet;
+using store::NameColumn;
+
+QString numberText(double number)
+{
+    // Excel keeps fifteen digits; a formula's result that is whole to so many is a whole number.
+    const double shown = number == std::trunc(number) ? number : QString::number(number, 'g', 15).toDouble();
+    return shown == std::trunc(shown) ? QString::number(shown + 0.0, 'f', QLocale::FloatingPointShortest)
+                                      : QString::number(shown, 'f', 2);
+}
+
+double cellNumber(const XlsSheet::Value& value)
+{
+    static const QRegularExpression leadingNumber(uR"(^\s*[-+]?\d*\.?\d+)"_s);
+    if (const auto* text = std::get_if<QString>(&value))
+        return leadingNumber.match(*text).captured().toDouble();
+    return std::holds_alternative<double>(value) ? std::get<double>(value) : 0;
+}
+
+void writeCell(dbf::Table& table, int row, int column, const XlsSheet::Value& value)
+{
+    switch (table.column(column).type) {
+    case dbf::Type::Text: return table.setBytes(row, column, trimmed(gbk::encode(cellText(value))));
+    case dbf::Type::Memo: return table.setBytes(row, column, gbk::encode(cellText(value)));
+    case dbf::Type::Date: return table.setDate(row, column, parseDate(cellText(value)));
+    case dbf::Type::Number: return table.setNumber(row, column, cellNumber(value));
+    case dbf::Type::Integer: return table.setInteger(row, column, 0);
+    case dbf::Type::Logical: return table.setLogical(row, column, false);
+    case dbf::Type::DateTime: return table.setDateTime(row, column, {});
+    }
+}
+
+/// Writes the first `count` sheet rows into the records from `first` on, which it appends as needed.
+void writeRows(dbf::Table& table, int first, int count, const XlsSheet& sheet,
+               const std::vector<ColumnPair>& pairs, const Progress& progress)
+{
+    // Any number of cells can share one long text, so a small workbook can outgrow what a memo file holds.
+    constexpr size_t largestMemoFile = (size_t(2) << 30) - 1;
+
+    for (int row = 0; row < count; ++row) {
+        progress(row, count);
+        if (first + row == table.rowCount())
+            table.appendRow();
+        for (const ColumnPair& pair : pairs) {
+            try {
+                writeCell(table, first + row, pair.target, sheet.value(row, pair.sheet));
+            } catch (const Refusal& cause) {
+                throw Refusal(u"%1\n（该内容在Excel表格的第%2行、%3列，本次没有导入任何资料。）"_s.arg(
+                    cause.notice().text, QString::number(row + 1), XlsSheet::columnLetters(pair.sheet)));
+            }
+        }
+        if (table.memoFile().size() > largestMemoFile)
+            throw Refusal(u"对不起，Excel表格中多栏项目的内容太多，不能进行导入！"_s);
+    }
+}
+
+bool isNameless(const dbf::Table& employees, int row)
+{
+    return employees.bytes(row, NameColumn).empty();
+}
+
+/// The tidy pass drops nameless records, and must not thereby undo the import or cost an employee.
+void requireNames(const dbf::Table& before, const dbf::Table& after, int first, ImportMode mode)
+{
+    if (mode != ImportMode::Overwrite) {
+        if (dbf::rowsWhere(after, [&](int row) { return row >= first && !isNameless(after, row); }).empty())
+            throw Refusal(
+                u"对不起，要导入的资料都没有【姓名】，不能进行导入！\n请选择【姓名】字段，并核对它对应的Excel列。"_s);
+        return;
+    }
+    for (int row = 0; row < before.rowCount(); ++row) {
+        if (isNameless(after, row) && !isNameless(before, row)) {
+            throw Refusal(
+                u"对不起，Excel表格第%1行没有【姓名】，不能进行导入！\n用它覆盖会使【%2】的档案资料全部丢失。"_s
+                    .arg(QString::number(row + 1), before.text(row, NameColumn)));
+        }
+    }
+}
+
+void tidy(dbf::Table& employees)
+{
+    for (int row = 0; row < employees.rowCount(); ++row) {
+        for (int column = 0; column < employees.columnCount(); ++column) {
+            if (employees.column(column).type == dbf::Type::Text &&
+                employees.cell(row, column).starts_with(' ') && !employees.bytes(row, column).empty())
+                employees.setBytes(row, column, employees.bytes(row, column));
+        }
+    }
+    employees.removeRows(dbf::rowsWhere(employees, [&](int row) { return isNameless(employees, row); }));
+}
+
+} // namespace
+
+QString cellText(const XlsSheet::Value& value)
+{
+    if (const auto* text = std::get_if<QString>(&value))
+        return *text;
+    if (const auto* date = std::get_if<QDate>(&value))
+        return dateText(*date);
+    return std::holds_alternative<double>(value) ? numberText(std::get<double>(value)) : QString();
+}
+
+void importSheet(store::Store& store, const store::TableId& target, const XlsSheet& sheet,
+                 const std::vector<ColumnPair>& pairs, ImportMode mode, const Progress& progress)
+{
+    store::Transaction transaction(store);
+    dbf::Table& table = transaction.edit(target);
+    const dbf::Table before = table;
+    if (mode == ImportMode::Replace)
+        table = dbf::Table(before.columns());
+
+    const int first = mode == ImportMode::Append ? before.rowCount() : 0;
+    const int count =
+        mode == ImportMode::Overwrite ? std::min(sheet.rowCount(), before.rowCount()) : sheet.rowCount();
+    writeRows(table, first, count, sheet, pairs, progress);
+
+    if (target.path == tables::qirnxszk.path)
+        requireNames(before, table, first, mode);
+    tidy(transaction.edit(tables::qirnxszk));
+    transaction.commit();
+}
+
+} // namespace tolvenar::exchange

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "exchange/mapping.h"
+#include "sheet/xls_sheet.h"
+#include "store/store.h"
+
+namespace tolvenar::exchange {
+
+enum class ImportMode {
+    Overwrite, ///< 覆盖一: the n-th sheet row goes into the n-th record, as far as there are records
+    Replace,   ///< 覆盖二: the sheet's rows take the place of all records
+    Append,    ///< 追加
+};
+
+/// What a cell gives to a text item: whole numbers without decimals, other numbers with two.
+QString cellText(const sheet::XlsSheet::Value& value);
+
+/// Writes the paired columns into the table, then trims every text of the employee table and drops its
+/// nameless records, all in one transaction.
+///
+/// Refuses a cell that GBK cannot hold, a sheet that brings no name at all, and one that would take an
+/// employee's name away.
+void importSheet(store::Store& store, const store::TableId& target, const sheet::XlsSheet& sheet,
+                 const std::vector<ColumnPair>& pairs, ImportMode mode, const Progress& progress = {});
+
+} // namespace tolvenar::exchange

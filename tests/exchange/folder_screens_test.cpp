@@ -1,0 +1,132 @@
+#include "exchange/outside_folders.h"
+#include "support/main_window_fixture.h"
+
+#include <QLineEdit>
+
+namespace tolvenar::test {
+namespace {
+
+class FolderScreens : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        useSample();
+        launch();
+    }
+
+    void chooseFolder(const char* chooser, const QString& path)
+    {
+        desk.willChooseFolder(path);
+        click(chooser);
+    }
+
+    const QString folder = outside(u"交换"_s);
+};
+
+TEST_F(FolderScreens, ExportGoesWhereTheClerkChoseOrTyped)
+{
+    choose("daochuwj");
+    EXPECT_FALSE(isEnabled("start"));
+    chooseFolder("chooseFolder", folder);
+    EXPECT_EQ(text("photoFolder"), folder + u"/Zhaopian/"_s);
+    screenshot("exchange-export");
+    chooseFolder("chooseFolder", {});
+    EXPECT_FALSE(isEnabled("start"));
+    EXPECT_TRUE(find<QLineEdit>("folder")->isReadOnly());
+
+    chooseFolder("chooseFolder", folder);
+    type("folder", u"datas");
+    desk.willBeTold(u"本系统自己的");
+    click("start");
+    EXPECT_EQ(text("photoFolder"), u"datas/Zhaopian/"_s);
+
+    type("folder", QString(folder + u"\\三月\\上报"_s));
+    desk.willBeTold(u"导出并保存完毕");
+    click("start");
+    EXPECT_EQ(foldersIn(folder + u"/三月/上报"_s), QStringList{u"Zhaopian"_s});
+    desk.willBeTold(u"路径不许为空");
+    click("start");
+}
+
+TEST_F(FolderScreens, ImportAsksForEachEmployeeAndPhotoThatIsHereAlready)
+{
+    const dbf::Table sample = store().employees();
+    for (const QString& name : {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s})
+        writeFile(folder + u"/ZHAOPIAN/"_s + name, "new");
+    exchange::saveData(store(), folder);
+    store::Transaction transaction(store());
+    transaction.put(store::tables::qirnxszk, sample.withRows({0, 1}));
+    transaction.writeFile(u"zhaopian/A.JPG"_s, "old");
+    transaction.writeFile(u"zhaopian/b.jpg"_s, "old");
+    transaction.commit();
+
+    choose("daoruwj");
+    chooseFolder("chooseDataFolder", folder);
+    screenshot("exchange-import");
+    desk.willAnswerYes(u"【数据资料】导入到系统中吗");
+    desk.willAnswerYes(
+        QString(u"姓名为【%1】，员工编号为【%2】"_s.arg(sample.text(0, 1), sample.text(0, 0))));
+    desk.willAnswerNo(u"覆盖系统原有资料吗");
+    desk.willBeTold(u"共导入了【11】位员工的资料，其中：新增加【10】位、更新【1】位。");
+    desk.willAnswerYes(u"【照片资料】导入到系统中吗");
+    desk.willAnswerYes(u"照片【a.jpg】");
+    desk.willAnswerNo(u"照片【b.jpg】");
+    desk.willBeTold(u"照片资料导入完毕");
+    click("start");
+
+    EXPECT_EQ(imageOf(store().path(store::photoFolder)),
+              (FolderImage{{u"A.JPG"_s, "new"}, {u"b.jpg"_s, "old"}, {u"c.jpg"_s, "new"}}));
+    click("start"); // both boxes are empty now, so nothing is asked
+}
+
+TEST_F(FolderScreens, ThePhotoPartFollowsWhateverBecameOfTheDataPart)
+{
+    choose("daoruwj");
+    chooseFolder("chooseDataFolder", folder);
+    desk.willAnswerYes(u"【数据资料】");
+    desk.willBeTold(u"该文件夹没有您要导入的数据资料！");
+    desk.willAnswerYes(u"【照片资料】");
+    click("start");
+
+    chooseFolder("choosePhotoFolder", {});
+    EXPECT_FALSE(isEnabled("start"));
+    chooseFolder("choosePhotoFolder", folder);
+    desk.willAnswerNo(u"【数据资料】");
+    desk.willAnswerYes(u"【照片资料】");
+    desk.willBeTold(u"照片资料导入完毕");
+    click("start");
+}
+
+TEST_F(FolderScreens, ARestoreUndoesWhatFollowedTheSaveAndLocksOtherScreens)
+{
+    choose("gxhshezhi");
+    const ui::Screen* other = workspace().screens().first();
+    choose("qirnsjbc");
+    desk.willBeTold(u"保存的数据库名和路径不许为空！");
+    click("save");
+    type("saveFolder", u"备份");
+    chooseFolder("chooseSaveFolder", {});
+    desk.willBeTold(u"数据保存完毕！");
+    click("save");
+    screenshot("exchange-save");
+    addEmployee(u"900", u"备份之后");
+
+    showPage(u"调入文件");
+    desk.willAnswerYes(u"恢复到系统中吗");
+    desk.willBeTold(u"恢复的数据库名和路径不许为空！");
+    click("restore");
+    chooseFolder("chooseRestoreFolder", root() + u"/备份"_s);
+    screenshot("exchange-restore");
+    desk.willAnswerNo(u"恢复到系统中吗");
+    click("restore");
+    EXPECT_EQ(store().employees().rowCount(), 13);
+
+    desk.willAnswerYes(u"恢复到系统中吗");
+    desk.willBeTold(u"数据恢复完毕！");
+    click("restore");
+    EXPECT_EQ(store().employees().rowCount(), 12);
+    EXPECT_TRUE(other->isExpired());
+}
+
+} // namespace
+} // namespace tolvenar::test
