@@ -7,6 +7,7 @@
 #include "browse/condition_screen.h"
 #include "browse/slideshow_screen.h"
 #include "contest/contest_screen.h"
+#include "core/errors.h"
 #include "docreg/register_screen.h"
 #include "exchange/backup_screen.h"
 #include "exchange/excel_import_screen.h"
@@ -37,42 +38,25 @@ void open(const ui::Context& context)
 }
 
 const QHash<QString, Opener> openers{
-    // Items
     {u"ygxmzdxz"_s, open<items::AddItemsScreen>},
     {u"ygzdxmxc"_s, open<items::ChangeItemsScreen>},
     {u"ygsjkzlcx"_s, open<items::TidyScreen>},
-
-    // Records
     {u"zhuijiaxs"_s, open<records::AddScreen>},
     {u"xiugaixs"_s, open<records::ModifyScreen>},
     {u"shanquxs"_s, open<records::DeleteScreen>},
     {u"cfzlglxt"_s, open<records::DuplicateScreen>},
     {u"ygfxmbj"_s, open<records::ItemEditorScreen>},
-
-    // Browsing
     {u"xianshixs"_s, open<browse::BrowseScreen>},
     {u"xsdtjxs"_s, open<browse::ConditionScreen>},
     {u"huandpll"_s, open<browse::SlideshowScreen>},
-
-    // Transfers
     {u"yglgjilu"_s, open<transfer::TransferScreen>},
-
-    // Exchange and backup
     {u"drexcwj"_s, exchange::drexcwj},
     {u"daoruwj"_s, open<exchange::ImportScreen>},
     {u"daochuwj"_s, open<exchange::ExportScreen>},
     {u"qirnsjbc"_s, open<exchange::BackupScreen>},
-
-    // Regions
     {u"sfzgsdcx"_s, open<overview::RegionScreen>},
-
-    // Documents
     {u"Morvane"_s, open<docreg::RegisterScreen>},
-
-    // Contests
     {u"竞赛记分"_s, open<contest::ContestScreen>},
-
-    // The program's own
     {u"gxhshezhi"_s, open<SettingsScreen>},
     {u"guanyubxt"_s, open<AboutScreen>},
     {u"lianxiwm"_s, open<ContactScreen>},
@@ -83,14 +67,17 @@ const QHash<QString, Opener> openers{
 void openScreen(const ui::Context& context, const QString& name)
 {
     ui::attempt(context.desk, [&] {
+        const Opener opener = openers.value(name);
+        if (!opener)
+            throw Failure(u"no screen named %1"_s.arg(name));
         if (canOpenScreen(context, name) && !context.workspace.bringForward(name))
-            openers.value(name)(context);
+            opener(context);
     });
 }
 
 bool canOpenScreen(const ui::Context& context, const QString& name)
 {
-    return openers.contains(name) && (name != u"yglgjilu" || store::Settings(context.store).sfylg_jlbl1());
+    return name != u"yglgjilu" || store::Settings(context.store).sfylg_jlbl1();
 }
 
 } // namespace tolvenar::app

@@ -1,5 +1,6 @@
 #include "app/backdrop.h"
 #include "app/media.h"
+#include "app/menus.h"
 #include "app/status_texts.h"
 #include "support/main_window_fixture.h"
 #include "support/readers.h"
@@ -74,6 +75,36 @@ TEST_F(MainWindow, AfterSevenWrongPasswordsEvenTheRightOneEndsTheProgram)
     logIn(u"secret");
     EXPECT_EQ(desk.exitCode, 0);
     EXPECT_FALSE(entry("xianshixs"));
+}
+
+TEST_F(MainWindow, EveryEntryOfBothMenusOpensItsScreen)
+{
+    launch();
+    auto* transfers = qobject_cast<QMenu*>(entry("yglgjilu")->parent());
+    emit transfers->aboutToShow();
+    EXPECT_FALSE(entry("yglgjilu")->isEnabled());
+    settings().setPostItem(u"工作岗位"_s);
+    emit transfers->aboutToShow();
+
+    app::qirnkjcz(context(), window);
+    for (const auto& [menu, screens] : {std::pair("ygxskzcd", 22), std::pair("qirnkjcz", 16)}) {
+        int tried = 0;
+        for (QAction* action : find(menu)->findChildren<QAction*>()) {
+            const QString name = action->objectName();
+            if (name.isEmpty() || name == u"exit" || name.startsWith(u"_q_"))
+                continue;
+            ++tried;
+            if (name == u"drexcwj")
+                desk.willAnswerYes(u"您确定要从Excel文件中导入");
+            if (name == u"cfzlglxt")
+                desk.willBeTold(u"完全一致的资料！");
+            action->trigger();
+            settle();
+            EXPECT_EQ(workspace().screens().size(), name == u"cfzlglxt" ? 0 : 1) << name;
+            workspace().closeAllSubWindows();
+        }
+        EXPECT_EQ(tried, screens) << menu;
+    }
 }
 
 TEST_F(MainWindow, TipsShowDuringTheFirstTenLaunches)
