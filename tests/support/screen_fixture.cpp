@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace tolvenar::test {
@@ -81,13 +82,16 @@ void ScreenTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void ScreenTest::pick(const char* name, QStringView entry)
 {
     usable(name)->setFocus(Qt::MouseFocusReason);
-    auto* box = find<QComboBox>(name);
+    const QPointer box = find<QComboBox>(name);
     box->showPopup();
     const bool droppedDown = box->view()->isVisible();
     box->hidePopup();
     // Offscreen, the list takes the activation with it, and no box would hear of the focus any more.
     window_->activateWindow();
     settle();
+    if (!box)
+        throw Failure(u"%1 edits a cell and went with the focus: pick with the arrow keys"_s.arg(
+            QString::fromUtf8(name)));
     const int index = box->findText(entry.toString());
     if (!droppedDown || index < 0)
         throw Failure(u"%1 does not offer %2"_s.arg(QString::fromUtf8(name), entry));
