@@ -19,7 +19,7 @@ QString PaperSlip::fileName() const
 QString PaperSlip::value(QStringView column) const
 {
     if (const auto date = document_.dates.find(column.toString()); date != document_.dates.end())
-        return u"%1年%2月%3日"_s.arg(date->year()).arg(date->month()).arg(date->day());
+        return date->toString(u"yyyy年M月d日");
     const QString text = document_.texts.value(column.toString());
     return column == u"份数" ? text + u'份' : text;
 }

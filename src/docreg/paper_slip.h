@@ -16,7 +16,7 @@ public:
     /// Of the workbook, without its extension.
     QString fileName() const;
 
-    /// A date reads "2026年1月5日", and the number of copies "3份".
+    /// A date reads "2026年1月5日", an empty one stays blank, and the number of copies reads "3份".
     QString value(QStringView column) const;
     /// With the blank rows that the screen offers.
     const Readers& readers() const { return readers_; }

@@ -87,6 +87,12 @@ TEST_F(SlipOutputs, TheOutgoingWorkbookGetsASafeName)
     EXPECT_EQ(xlsx.heights, (QList<double>{1.8, 1.1, 1.8, 2.4, 1.6, 1.6, 1.8, 1.1, 1.8, 1.1, 1.1, 1.1}));
 }
 
+TEST_F(SlipOutputs, AnEmptyDateStaysBlank)
+{
+    show(document(Kind::Outgoing, u"1号"));
+    EXPECT_THAT(printed(u"mrvs_fwdy").text(), HasText(u"拟稿日期份数"_s));
+}
+
 TEST_F(SlipOutputs, EachPrintIsOnePageWithEveryValueUnderItsCaption)
 {
     Document incoming = fullIncoming();
