@@ -23,9 +23,13 @@ OpinionField::OpinionField(QStringView column, const char* name, PhraseList list
     layout()->addWidget(offer);
 
     connect(phrases_, &QComboBox::textActivated, box(), &MemoBox::setValue);
-    connect(phrases_->lineEdit(), &QLineEdit::textEdited, this, [this] { MemoField::clear(); });
+    connect(phrases_->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        isTyping_ = true;
+        MemoField::clear();
+    });
     connect(phrases_, &ComboBox::left, this, [this] {
-        if (!phrases_->isReadOnly() && trimmed(box()->value()).isEmpty())
+        // Merely tabbing through must not bring back a phrase that the clerk has deleted from the opinion.
+        if (std::exchange(isTyping_, false) && trimmed(box()->value()).isEmpty())
             box()->setValue(phrases_->value());
     });
 }

@@ -26,6 +26,7 @@ public:
 private:
     PhraseList list_;
     ui::ComboBox* phrases_;
+    bool isTyping_ = false; ///< into the drop-down
 };
 
 /// A number, with a button that lists the numbers in use.

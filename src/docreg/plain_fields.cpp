@@ -42,18 +42,24 @@ DateField::DateField(QStringView column, int firstSpinner, int daysFromToday)
     placeInCell(spinners_, this);
     setFocusProxy(spinners_->day());
     layout()->addItem(new QSpacerItem(spacing / 2, 0, QSizePolicy::Fixed));
+    // The rules must not move when the arrows come and go.
+    for (QSpinBox* box : spinners_->findChildren<QSpinBox*>())
+        box->setFixedWidth(box->sizeHint().width());
 }
 
 void DateField::display(const Document& document)
 {
-    spinners_->setDate(document.dates.value(column()));
+    stored_ = document.dates.value(column());
+    spinners_->setDate(stored_);
 }
 
 void DateField::read(Document& document) const
 {
-    // The spinners reach 0 only when they were given an empty date, and that one may stay empty.
+    // To show an empty or very early date the spinners go down to 0. That date may stay as it is, but the
+    // year 26 must not get in behind it.
     const QDate date = spinners_->date();
-    if (!date.isValid() && !spinners_->isZero()) {
+    const bool isUnchanged = stored_.isValid() ? date == stored_ : spinners_->isZero();
+    if (date.year() < DateSpinners::firstYear && !isUnchanged) {
         throw FieldRefusal(column(), u"对不起，没有【%1年%2月%3日】这一天！\n请修改【%4】。"_s.arg(
                                          spinners_->year()->cleanText(), spinners_->month()->cleanText(),
                                          spinners_->day()->cleanText(), column()));
@@ -65,8 +71,10 @@ void DateField::setEditable(bool editable)
 {
     spinners_->setReadOnly(!editable);
     // Without its arrows, a number must stand nearer to its own unit than to the one before.
-    for (QSpinBox* box : spinners_->findChildren<QSpinBox*>())
+    for (QSpinBox* box : spinners_->findChildren<QSpinBox*>()) {
+        box->setButtonSymbols(editable ? QSpinBox::UpDownArrows : QSpinBox::NoButtons);
         box->setAlignment(editable ? Qt::AlignLeft : Qt::AlignRight);
+    }
 }
 
 void DateField::takeDefaults(const SlipDefaults& defaults)

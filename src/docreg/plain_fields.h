@@ -27,6 +27,7 @@ public:
 private:
     ui::DateSpinners* spinners_;
     int daysFromToday_;
+    QDate stored_; ///< of the document last shown
 };
 
 class LineField : public SlipField {

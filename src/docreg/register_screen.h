@@ -19,8 +19,8 @@ class Toolbar;
 
 /// The register of incoming and outgoing official documents.
 ///
-/// A reset leaves the slip with today's dates and blank readers while its buttons stay on, so no step
-/// trusts the slip to be the stored document: each reads that again by `shown_`.
+/// The slip and its buttons outlast a deletion, so no step trusts the slip to be a stored document: each
+/// reads that again by `shown_`.
 ///
 /// The steps that write or put out a document are in `register_steps.cpp`.
 class RegisterScreen : public ui::Screen {

@@ -54,6 +54,8 @@ SlipPanel::SlipPanel(Kind kind) : kind_(kind), title_(styled(label({}, "Label_bt
 
 void SlipPanel::display(const Document& document)
 {
+    applyWaitingDefaults();
+    holdsDocument_ = true;
     for (const auto& [column, field] : fields_)
         field->display(document);
 }
@@ -75,18 +77,23 @@ void SlipPanel::setEditable(bool editable)
 void SlipPanel::takeDefaults(const SlipDefaults& defaults)
 {
     title_->setText(defaults.basic.mrvs_dwmcqjbl1 + describe(kind_).slipName);
-    for (const auto& [column, field] : fields_)
-        field->takeDefaults(defaults);
+    waitingDefaults_ = defaults;
+    if (!holdsDocument_)
+        applyWaitingDefaults();
 }
 
 void SlipPanel::clear()
 {
+    applyWaitingDefaults();
+    holdsDocument_ = false;
     for (const auto& [column, field] : fields_)
         field->clear();
 }
 
 void SlipPanel::startRegistration(const dbf::Table& stored)
 {
+    applyWaitingDefaults();
+    holdsDocument_ = true;
     clearForNextDocument();
     for (const auto& [column, field] : fields_)
         field->startRegistration(stored);
@@ -108,6 +115,14 @@ void SlipPanel::setKey(const QString& key)
 void SlipPanel::focusField(const QString& column)
 {
     fields_.at(column)->setFocus();
+}
+
+void SlipPanel::applyWaitingDefaults()
+{
+    if (const std::optional<SlipDefaults> defaults = std::exchange(waitingDefaults_, {})) {
+        for (const auto& [column, field] : fields_)
+            field->takeDefaults(*defaults);
+    }
 }
 
 void SlipPanel::clearForNextDocument()

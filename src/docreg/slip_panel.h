@@ -19,6 +19,7 @@ public:
 
     void setEditable(bool editable);
     /// The title, today's dates, blank reader rows, and what the settings propose. The rest stays.
+    /// While the slip holds a document they wait for the next one, or they would pass for its own.
     void takeDefaults(const SlipDefaults& defaults);
     void clear();
 
@@ -30,12 +31,15 @@ public:
     void focusField(const QString& column);
 
 private:
+    void applyWaitingDefaults();
     void clearForNextDocument();
 
     Kind kind_;
     QLabel* title_;
     std::map<QString, SlipField*> fields_; ///< by column
     std::vector<SlipField*> notCarried_;
+    bool holdsDocument_ = false;
+    std::optional<SlipDefaults> waitingDefaults_;
 };
 
 } // namespace tolvenar::docreg

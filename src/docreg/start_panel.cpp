@@ -15,7 +15,8 @@ StartPanel::StartPanel(const Context& context)
       outgoingPhrases_(new PhrasesPage(context, Kind::Outgoing)), archives_(new ArchivePage(context)),
       settings_(makeSettings())
 {
-    setBody(Row{grow(makeChooser()), gap(spacing), grow(settings_, 3)});
+    setBody(Row{grow(makeChooser()), grow(settings_, 3)});
+    layout()->setSpacing(screenMargin);
     showSettings(false);
 }
 

@@ -63,7 +63,7 @@ QDate DateSpinners::date() const
 void DateSpinners::setDate(QDate date)
 {
     const QSignalBlocker silence(this);
-    setMinimums(zeroAllowed_ || !date.isValid() || date.year() < 1900);
+    setMinimums(zeroAllowed_ || !date.isValid() || date.year() < firstYear);
     year_->setValue(date.year());
     month_->setValue(date.month());
     day_->setValue(date.day());
@@ -88,7 +88,7 @@ void DateSpinners::setReadOnly(bool readOnly)
 
 void DateSpinners::setMinimums(bool zero)
 {
-    year_->setMinimum(zero ? 0 : 1900);
+    year_->setMinimum(zero ? 0 : firstYear);
     month_->setMinimum(zero ? 0 : 1);
     day_->setMinimum(zero ? 0 : 1);
 }

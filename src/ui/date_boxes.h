@@ -22,6 +22,8 @@ class DateSpinners : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int firstYear = 1900;
+
     /// The spinners are named "year", "month" and "day".
     DateSpinners(const char* name, QDate date);
 

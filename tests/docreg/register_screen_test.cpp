@@ -207,6 +207,51 @@ TEST_F(RegisterScreen, AModificationAfterAResetKeepsWhatWasStored)
     }
 }
 
+TEST_F(RegisterScreen, DefaultsWaitForTheNextDocument)
+{
+    const auto dayRecipientAndReader = [this] {
+        return text("Spinner3") + text("Combo2") + readers()->index(0, 0).data().toString();
+    };
+    add(fullIncoming());
+    openOn(in);
+    clickRow("List1", 0);
+    desk.willAnswerNo(u"进行打印吗？");
+    click("Cmd_dy1");
+    EXPECT_EQ(dayRecipientAndReader(), u"2陈静王建国"_s);
+
+    click("Cmd_xg1");
+    desk.willBeTold(u"修改并保存完毕");
+    click("Cmd_xg1");
+    click("Check_fw1");
+    click("Check_lw1");
+    EXPECT_EQ(dayRecipientAndReader(), u"2陈静王建国"_s);
+
+    click("Cmd_pb1");
+    EXPECT_EQ(dayRecipientAndReader(), u"18孙文书"_s);
+}
+
+TEST_F(RegisterScreen, NoStrayValueGetsIntoAModification)
+{
+    Document undated = fullOutgoing();
+    undated.dates.clear();
+    add(undated);
+    docreg::addPhrase(store(), PhraseList::Review, u"退回。"_s);
+    openOn(out);
+    clickRow("List1", 0);
+    click("Cmd_xg1");
+
+    pick("Combo4", u"退回。");
+    type("Edit6", u"");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("Edit6"), QString());
+
+    type("Spinner1", u"26");
+    type("Spinner2", u"3");
+    type("Spinner3", u"1");
+    refused("Cmd_xg1", u"没有【26年3月1日】这一天");
+}
+
 TEST_F(RegisterScreen, ADeletedDocumentIsSaidToBeGone)
 {
     add(document(in, u"1", u"甲"));
