@@ -191,13 +191,17 @@ QStringList valuesOfNamed(const dbf::Table& employees, int column)
 }
 
 std::optional<QString> counterpart(const dbf::Table& employees, int fromColumn, const QString& value,
-                                   int toColumn)
+                                   int toColumn, const QString& present)
 {
     if (value.isEmpty())
         return std::nullopt;
     const Query query{{{employees.column(fromColumn).name, Equals{value}}}};
     const dbf::Rows rows = rowsFound(query, employees, {}).value();
-    return rows.empty() ? std::nullopt : std::optional(employees.text(rows.front(), toColumn));
+    if (rows.empty())
+        return std::nullopt;
+    const auto hasBoth = [&](int row) { return employees.text(row, toColumn) == present; };
+    return !present.isEmpty() && std::ranges::any_of(rows, hasBoth) ? present
+                                                                    : employees.text(rows.front(), toColumn);
 }
 
 } // namespace tolvenar::browse

@@ -58,8 +58,9 @@ dbf::Rows namedRows(const dbf::Table& employees);
 /// Their values in one column, in table order.
 QStringList valuesOfNamed(const dbf::Table& employees, int column);
 
-/// The name of the first employee with this number, or the other way round.
+/// The name that goes with this number, or the other way round: `present` if an employee has both, else
+/// that of the first employee with the value. Nothing when there is none.
 std::optional<QString> counterpart(const dbf::Table& employees, int fromColumn, const QString& value,
-                                   int toColumn);
+                                   int toColumn, const QString& present);
 
 } // namespace tolvenar::browse

@@ -94,7 +94,7 @@ void SearchPanel::pair(const ComboBox* from, int fromColumn, ComboBox* to, int t
 {
     if (xs_tiaojian.kind != Kind::NameAndNumber)
         return;
-    if (const auto other = counterpart(store().employees(), fromColumn, from->value(), toColumn))
+    if (const auto other = counterpart(store().employees(), fromColumn, from->value(), toColumn, to->value()))
         to->setValue(*other);
 }
 

@@ -178,9 +178,18 @@ TEST_F(Tree, NameAndNumberFillEachOtherIn)
     EXPECT_EQ(text("Combo1"), u"0003"_s);
     type("Combo2", u"无此人");
     type("Combo1", u"0007");
+    // Passing through the name box must not swap her for her namesake.
+    press(Qt::Key_Tab);
     screenshot("browse-search");
     confirm();
     EXPECT_EQ(result() + text("Text19"), u"按员工姓名和编号|王芳0007"_s);
+
+    addEmployee(u"0007", u"李四");
+    clickNode(fixedItems + u"按员工的姓名和编号"_s);
+    type("Combo2", u"李四");
+    press(Qt::Key_Backtab);
+    confirm();
+    EXPECT_EQ(result() + text("Text19"), u"按员工姓名和编号|李四0007"_s);
 }
 
 TEST_F(Tree, DatesAreSearchedByTheTickedParts)
