@@ -99,5 +99,18 @@ TEST_F(Mail, OffersTheRecipientLastRememberedForTheFirstTime)
     EXPECT_FALSE(isVisible("Cont_yj1"));
 }
 
+TEST_F(Mail, RememberingReplacesADamagedListOfRecipients)
+{
+    writeFile(root() + u"/QIRNYJFS.DBF"_s, "not a table");
+    browse();
+    desk.willAnswerYes(u"发送邮件吗？");
+    desk.willBeTold(u"QIRNYJFS.DBF】无法使用");
+    click("Command6");
+    type("recipient", u"a@x");
+    click("remember");
+    EXPECT_TRUE(find<QCheckBox>("remember")->isChecked());
+    EXPECT_EQ(dbfread(root() + u"/QIRNYJFS.DBF"_s), (QList<QStringList>{{u"员工收件人"_s}, {u"a@x"_s}}));
+}
+
 } // namespace
 } // namespace tolvenar::test

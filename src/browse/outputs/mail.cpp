@@ -10,15 +10,27 @@
 namespace tolvenar::browse {
 namespace {
 
+dbf::Columns recipientColumns()
+{
+    return {dbf::Column::text(u"员工收件人", recipientWidth)};
+}
+
 dbf::Table recipients(store::Store& store)
 {
-    const dbf::Columns columns{dbf::Column::text(u"员工收件人", recipientWidth)};
-    if (!store.has(qirnyjfs))
-        return dbf::Table(columns);
     dbf::Table table = store.table(qirnyjfs);
-    if (!store::beginsWith(table, columns))
+    if (!store::beginsWith(table, recipientColumns()))
         throw DamagedFile(store.path(qirnyjfs.tableFile()), u"表的结构不正确"_s);
     return table;
+}
+
+/// A list that is missing is begun anew, and so is a damaged one, which no screen could mend.
+dbf::Table recipientsToAddTo(store::Store& store)
+{
+    try {
+        return recipients(store);
+    } catch (const DamagedFile&) {
+        return dbf::Table(recipientColumns());
+    }
 }
 
 } // namespace
@@ -33,7 +45,7 @@ std::optional<QString> lastRememberedRecipient(store::Store& store)
 
 void rememberRecipient(store::Store& store, const QString& recipient)
 {
-    dbf::Table table = recipients(store);
+    dbf::Table table = recipientsToAddTo(store);
     if (!dbf::rowsWhere(table, [&](int row) { return table.text(row, 0) == recipient; }).empty())
         return;
     table.setText(table.appendRow(), 0, recipient);
