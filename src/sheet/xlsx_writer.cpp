@@ -34,7 +34,8 @@ public:
 
     void setUp(const Workbook& workbook)
     {
-        QByteArray title = workbook.title.toUtf8();
+        // The library escapes control characters in cells only; here one would make the file unreadable.
+        QByteArray title = workbook.title.toUtf8().removeIf([](char c) { return uchar(c) < ' '; });
         lxw_doc_properties properties{};
         properties.title = title.data();
         check(workbook_set_properties(book_.get(), &properties));

@@ -57,6 +57,15 @@ TEST_F(XlsxWriter, EveryValueArrivesAsTextAndAnOverlongOneIsCut)
     EXPECT_FALSE(seen.style("E1").endsWith(u'@'));
 }
 
+TEST_F(XlsxWriter, AControlCharacterLeavesTheFileReadable)
+{
+    Workbook book;
+    book.title = u"甲\x01<乙"_s;
+    book.set("A1", book.title);
+    book.set("B1", u"丙"_s);
+    EXPECT_EQ(readXlsx(writeXlsx(book, files, outside(), book.title).path).at("B1"), u"丙"_s);
+}
+
 TEST_F(XlsxWriter, ATargetThatCannotBeWrittenIsRefusedAndTheEarlierFileKept)
 {
     Workbook book;
