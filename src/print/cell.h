@@ -22,6 +22,7 @@ struct Cell {
     bool isCaption = false; ///< a caption is said again when its row goes on on the next page
     QString photo;
     QSizeF photoSize{0, 0};
+    double indent = 0; ///< further room at both sides of the text
 
     Cell& sized(double points)
     {
@@ -31,6 +32,11 @@ struct Cell {
     Cell& aligned(Align how)
     {
         align = how;
+        return *this;
+    }
+    Cell& indented(double millimetres)
+    {
+        indent = millimetres;
         return *this;
     }
 };

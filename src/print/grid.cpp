@@ -62,20 +62,21 @@ Grid::Grid(Kind kind, const QRectF& body, const Widths& widths, const Rows& rows
     measure();
 }
 
-double Grid::padding() const
+double Grid::padding(const Box& box) const
 {
-    return kind_ == Kind::Unruled ? 0 : 1.2;
+    return (kind_ == Kind::Unruled ? 0 : 1.2) + box.cell.indent;
 }
 
 void Grid::typeset(Box& box, double scale) const
 {
     box.font = {box.cell.font.face, box.cell.font.size * scale};
-    box.lines = wrap(box.cell.text, box.font, box.width - 2 * padding());
+    box.lines = wrap(box.cell.text, box.font, box.width - 2 * padding(box));
     if (box.cell.isCaption && box.lines.size() > 1) {
         // Lines of even length, rather than one character left over for the last.
         const double even = textWidth(box.cell.text, box.font) / double(box.lines.size()) +
                             0.9 * box.font.size * millimetresPerPoint;
-        const QStringList balanced = wrap(box.cell.text, box.font, std::min(even, box.width - 2 * padding()));
+        const QStringList balanced =
+            wrap(box.cell.text, box.font, std::min(even, box.width - 2 * padding(box)));
         if (balanced.size() == box.lines.size())
             box.lines = balanced;
     }
@@ -235,9 +236,9 @@ void Grid::draw(Box& box, Page& page, const QRectF& rect, bool isCut) const
     double y =
         rect.top() + (align == Align::TopLeft ? prosePadding : (rect.height() - double(count) * pitch) / 2);
     for (const QString& line : box.lines.first(count)) {
-        const double spare = rect.width() - 2 * padding() - textWidth(line, box.font);
+        const double spare = rect.width() - 2 * padding(box) - textWidth(line, box.font);
         const double indent = align == Align::Centre ? spare / 2 : align == Align::Right ? spare : 0;
-        page.lines.push_back({{rect.left() + padding() + indent, y}, line, box.font});
+        page.lines.push_back({{rect.left() + padding(box) + indent, y}, line, box.font});
         y += pitch;
     }
     if (!box.cell.isCaption || count < box.lines.size())

@@ -41,7 +41,7 @@ private:
         double height = 0;
     };
 
-    double padding() const;
+    double padding(const Box& box) const;
     void typeset(Box& box, double scale) const;
     void shrinkToFit(Box& box) const;
     bool stretches(const Box& box) const { return rows_[box.endRow() - 1].stretches; }

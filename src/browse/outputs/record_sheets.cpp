@@ -53,7 +53,8 @@ QSizeF sizeOf(store::PhotoSize size)
 Cell itemCaption(const dbf::Table& employees, int item)
 {
     QString name = item == freeBox ? QString() : employees.column(item).name;
-    if (name.size() == 2 && name.at(0).script() == QChar::Script_Han)
+    if (name.size() == 2 &&
+        std::ranges::all_of(name, [](QChar c) { return c.script() == QChar::Script_Han; }))
         name.insert(1, u"　　");
     return caption(name);
 }
