@@ -1,6 +1,8 @@
 #include "ui/dialog_desk.h"
 
+#include "ui/boxes.h"
 #include "ui/controls.h"
+#include "ui/file_dialog.h"
 #include "ui/icons.h"
 #include "ui/layouts.h"
 #include "ui/print_dialogs.h"
@@ -9,8 +11,6 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -76,28 +76,31 @@ void DialogDesk::flash(const QString& text, std::chrono::milliseconds duration)
 std::optional<QString> DialogDesk::askText(const QString& title, const QString& prompt,
                                            const QString& proposal)
 {
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(window_, title, prompt, QLineEdit::Normal, proposal, &accepted);
-    return accepted ? std::optional(text) : std::nullopt;
+    QDialog dialog(window_);
+    dialog.setWindowTitle(title);
+    auto* box = new TextBox("text");
+    box->setMinimumWidth(340);
+    box->setValue(proposal);
+    QPushButton* accept = styled(pushButton(u"确定", "accept"), Look::Primary);
+    QPushButton* cancel = pushButton(u"取消", "cancel");
+    QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    fill(&dialog, Column{label(prompt), box, gap(spacing / 2), Row{stretch, accept, cancel}}, screenMargin);
+    accept->setDefault(true);
+    box->revisit();
+    return dialog.exec() == QDialog::Accepted ? std::optional(box->text()) : std::nullopt;
 }
 
 QString DialogDesk::chooseFolder(const QString& title, const QString& prompt)
 {
-    QFileDialog dialog(window_, title);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
-    dialog.setFileMode(QFileDialog::Directory);
-    QLabel* promptLabel = styled(label(prompt), Look::Section);
-    promptLabel->setContentsMargins(12, 12, 12, 0);
-    dialog.layout()->setMenuBar(promptLabel);
+    FileDialog dialog(window_, title, QFileDialog::Directory);
+    dialog.setPrompt(prompt);
     return choose(dialog);
 }
 
 QString DialogDesk::chooseFile(const FileRequest& request)
 {
-    QFileDialog dialog(window_, request.title);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    FileDialog dialog(window_, request.title, QFileDialog::ExistingFile);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setNameFilter(request.filter);
     if (!request.nameLabel.isEmpty())
@@ -107,14 +110,13 @@ QString DialogDesk::chooseFile(const FileRequest& request)
     return choose(dialog);
 }
 
-QString DialogDesk::choose(QFileDialog& dialog)
+QString DialogDesk::choose(FileDialog& dialog)
 {
-    dialog.setDirectory(lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_);
-    dialog.resize(760, 480);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    lastFolder_ = dialog.directory().absolutePath();
-    return QDir::cleanPath(dialog.selectedFiles().value(0));
+    dialog.setDirectory(lastFolder_);
+    QString path = dialog.choose();
+    if (!path.isEmpty())
+        lastFolder_ = dialog.directory().absolutePath();
+    return path;
 }
 
 void DialogDesk::print(const print::Document& document, Preview preview)

@@ -2,12 +2,13 @@
 
 #include "ui/desk.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 
-class QFileDialog;
-
 namespace tolvenar::ui {
+
+class FileDialog;
 
 /// The real desk: modal dialogs over the main window.
 class DialogDesk : public Desk {
@@ -30,11 +31,11 @@ public:
     void quit(int exitCode) override;
 
 private:
-    QString choose(QFileDialog& dialog);
+    QString choose(FileDialog& dialog);
 
     QPointer<QWidget> window_;
     QPointer<QLabel> flash_;
-    QString lastFolder_;
+    QString lastFolder_ = QDir::homePath();
 };
 
 } // namespace tolvenar::ui

@@ -4,13 +4,13 @@
 #include "core/paths.h"
 #include "print/rendering.h"
 #include "ui/controls.h"
+#include "ui/file_dialog.h"
 #include "ui/guard.h"
 #include "ui/layouts.h"
 #include "ui/overlays.h"
 #include "ui/page_view.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -38,15 +38,16 @@ void writePdf(const print::Document& document, const std::vector<int>& pages, co
 
 bool chooseFileAndWritePdf(const print::Document& document, Desk& desk, QWidget* window)
 {
-    QFileDialog dialog(window, u"打印到PDF文件"_s, QDir::homePath(), u"PDF文件 (*.pdf)"_s);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    FileDialog dialog(window, u"打印到PDF文件"_s, QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(u"PDF文件 (*.pdf)"_s);
     dialog.setDefaultSuffix(u"pdf"_s);
+    dialog.setDirectory(QDir::homePath());
     dialog.selectFile(safeFileName(document.title()) + u".pdf"_s);
-    dialog.resize(760, 480);
-    if (dialog.exec() != QDialog::Accepted)
+    const QString path = dialog.choose();
+    if (path.isEmpty())
         return false;
-    writePdf(document, print::allPages(document), dialog.selectedFiles().value(0), desk, window);
+    writePdf(document, print::allPages(document), path, desk, window);
     return true;
 }
 

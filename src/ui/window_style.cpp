@@ -58,6 +58,7 @@ QIcon WindowStyle::standardIcon(StandardPixmap which, const QStyleOption* option
     case SP_ArrowRight:
     case SP_ArrowForward: return icon("next");
     case SP_FileDialogToParent: return icon("up");
+    case SP_FileDialogNewFolder: return icon("new-folder");
     default: return QProxyStyle::standardIcon(which, option, widget);
     }
 }
