@@ -7,6 +7,8 @@
 #include "core/output_files.h"
 #include "ui/list_view.h"
 
+#include <QTextDocument>
+
 namespace tolvenar::browse {
 
 using namespace ui;
@@ -44,7 +46,7 @@ BrowseFrame::BrowseFrame(const Context& context, const Variant& variant)
     previous_->setIconSize(toolIconSize);
     next_->setIconSize(toolIconSize);
     list_->setSizeHint(176, 300);
-    // However long the conditions, they must not widen the screen.
+    // However long the conditions, they must not widen the screen: the tip has them whole.
     conditionLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     on(list_, &ListView::chosen, &BrowseFrame::moveTo);
@@ -74,6 +76,7 @@ QString BrowseFrame::conditionLine() const
 void BrowseFrame::setConditionLine(const QString& text)
 {
     conditionLine_->setText(text);
+    conditionLine_->setToolTip(text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }
 
 void BrowseFrame::addOutputButton(QToolButton* button)

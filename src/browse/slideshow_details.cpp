@@ -29,7 +29,7 @@ SlideshowDetails::SlideshowDetails(const dbf::Columns& columns)
         if (store::kindOf(column) == store::ItemKind::Memo)
             add(column, new MemoBox(name));
         else
-            add(column, new TextBox(name));
+            add(column, TextBox::readOnly(name));
     }
 
     setObjectName("details");

@@ -58,14 +58,6 @@ TextBox::TextBox(const char* name, int byteLimit)
         setValidator(new ByteLimit(byteLimit, this));
 }
 
-TextBox* TextBox::readOnly(const char* name)
-{
-    auto* box = new TextBox(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::ClickFocus);
-    return box;
-}
-
 TextBox* TextBox::password(const char* name)
 {
     auto* box = new TextBox(name);

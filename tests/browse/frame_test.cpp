@@ -4,6 +4,9 @@
 #include "core/gbk.h"
 #include "support/readers.h"
 
+#include <QTextDocumentFragment>
+#include <QToolTip>
+
 namespace tolvenar::test {
 namespace {
 
@@ -60,6 +63,27 @@ TEST_F(Frame, ListCounterRecordAndPhotoMoveTogether)
     EXPECT_FALSE(isVisible("Image2"));
     click("Container1/Command1");
     EXPECT_EQ(position(), u"【11/12】陈洋超 11 <>"_s);
+}
+
+TEST_F(Frame, AValueTooLongForItsBoxComesWholeAsATip)
+{
+    const QString address = u"内蒙古自治区呼伦贝尔市<b>鄂温克族自治旗巴彦托海镇一街18号"_s;
+    useSample();
+    addEmployee(u"13", u"欧阳娜仁其木格",
+                {{u"籍贯", u"辽宁省抚顺市新宾满族自治县"},
+                 {u"单位地址", u"黑龙江省佳木斯市友谊县友谊镇工业园区第24车间"},
+                 {u"家庭驻地", address}});
+    open<browse::ConditionScreen>();
+    clickRow("List1", 12);
+    screenshot("browse-long-values");
+
+    const auto tipOf = [](QWidget* box) {
+        QHelpEvent hover(QEvent::ToolTip, {}, {});
+        QApplication::sendEvent(box, &hover);
+        return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+    };
+    EXPECT_EQ(tipOf(find("Text19")), QString());
+    EXPECT_EQ(tipOf(find("Text_w15")), address);
 }
 
 TEST_F(Frame, OpensOnNobodyButNotOnTwoWithOneKey)
