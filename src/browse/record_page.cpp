@@ -32,13 +32,13 @@ QString photoSizeText(PhotoSize size)
 
 } // namespace
 
-SlotColumns slotColumns(const dbf::Table& employees)
+SlotColumns slotColumns(const dbf::Table& employees, int singleLineSlots, int memoSlots)
 {
     SlotColumns taken;
     for (int column = fixedItemCount; column < employees.columnCount(); ++column) {
         const bool isMemo = kindOf(employees.column(column)) == ItemKind::Memo;
         std::vector<int>& ofItsKind = isMemo ? taken.memos : taken.singleLine;
-        if (std::ssize(ofItsKind) < (isMemo ? memoSlotCount : itemSlotCount))
+        if (std::ssize(ofItsKind) < (isMemo ? memoSlots : singleLineSlots))
             ofItsKind.push_back(column);
     }
     return taken;

@@ -7,13 +7,15 @@ namespace tolvenar::browse {
 inline constexpr int itemSlotCount = 36;
 inline constexpr int memoSlotCount = 16;
 
-/// The columns of the user items that the record view has room for, in slot order.
+/// The columns of some user items, each kind in item order.
 struct SlotColumns {
     std::vector<int> singleLine; ///< text and date items
     std::vector<int> memos;
 };
 
-SlotColumns slotColumns(const dbf::Table& employees);
+/// The first user items of each kind, as many as there are slots for; by default, in the record view.
+SlotColumns slotColumns(const dbf::Table& employees, int singleLineSlots = itemSlotCount,
+                        int memoSlots = memoSlotCount);
 
 /// "【3/17】" for position 2, and "【0/0】" when nobody is selected.
 QString counterText(const Selection& selection, int position);

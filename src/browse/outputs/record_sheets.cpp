@@ -1,6 +1,6 @@
 #include "browse/outputs/record_sheets.h"
 
-#include "browse/outputs/sheet_items.h"
+#include "browse/record_page.h"
 
 #include <cmath>
 
@@ -77,11 +77,13 @@ public:
     SheetDesign(const dbf::Table& employees, LayoutCode code)
         : employees_(employees), singleLine_{store::NumberColumn, store::NameColumn, store::SexColumn,
                                              store::EthnicGroupColumn},
-          memos_(memoItems(employees, code.memoBoxes)), photoSize_(sizeOf(code.photo))
+          photoSize_(sizeOf(code.photo))
     {
-        for (const int item : singleLineItems(employees, code.singleLineBoxes - int(singleLine_.size())))
-            singleLine_.push_back(item);
+        const SlotColumns items =
+            slotColumns(employees, code.singleLineBoxes - int(singleLine_.size()), code.memoBoxes);
+        singleLine_.insert(singleLine_.end(), items.singleLine.begin(), items.singleLine.end());
         singleLine_.resize(code.singleLineBoxes, freeBox);
+        memos_ = items.memos;
         memos_.resize(code.memoBoxes, freeBox);
 
         const bool isRoomy = code.paper == store::Paper::A4 && code.memoBoxes == 2;

@@ -1,5 +1,7 @@
 #include "browse/outputs/sheet_items.h"
 
+#include "browse/record_page.h"
+
 namespace tolvenar::browse {
 namespace {
 
@@ -7,17 +9,6 @@ using namespace store;
 
 constexpr int singleLineSlots = 24;
 constexpr int memoSlots = 4;
-
-std::vector<int> firstItems(const dbf::Table& employees, bool memos, int count)
-{
-    std::vector<int> items;
-    for (int column = fixedItemCount; column < employees.columnCount() && std::ssize(items) < count;
-         ++column) {
-        if ((kindOf(employees.column(column)) == ItemKind::Memo) == memos)
-            items.push_back(column);
-    }
-    return items;
-}
 
 dbf::Columns fixedColumnsOf(const dbf::Table& employees)
 {
@@ -32,10 +23,11 @@ dbf::Table printTable(const Selection& selection)
 
     const dbf::Table& employees = selection.employees;
     std::vector<int> sources{NumberColumn, NameColumn, SexColumn, EthnicGroupColumn, CategoryColumn};
-    for (const auto& [memos, count] : {std::pair(false, singleLineSlots), {true, memoSlots}}) {
-        std::vector<int> items = firstItems(employees, memos, count);
-        items.resize(count, freeSlot);
-        sources.insert(sources.end(), items.begin(), items.end());
+    const SlotColumns items = slotColumns(employees, singleLineSlots, memoSlots);
+    for (const auto& [taken, count] :
+         {std::pair(items.singleLine, singleLineSlots), {items.memos, memoSlots}}) {
+        sources.insert(sources.end(), taken.begin(), taken.end());
+        sources.insert(sources.end(), count - taken.size(), freeSlot);
     }
 
     dbf::Columns columns = fixedColumnsOf(employees);
@@ -69,16 +61,6 @@ dbf::Table printTable(const Selection& selection)
 
 } // namespace
 
-std::vector<int> singleLineItems(const dbf::Table& employees, int count)
-{
-    return firstItems(employees, false, count);
-}
-
-std::vector<int> memoItems(const dbf::Table& employees, int count)
-{
-    return firstItems(employees, true, count);
-}
-
 std::vector<std::vector<int>> secondSheetPages(const dbf::Table& employees, const QString& layoutCode)
 {
     constexpr int mostItems = 19;
@@ -88,7 +70,7 @@ std::vector<std::vector<int>> secondSheetPages(const dbf::Table& employees, cons
     const int onMainSheet = layoutCode.mid(3, 1).toInt();
     if (onMainSheet != 2 && onMainSheet != 4)
         return {};
-    const std::vector<int> memos = memoItems(employees, onMainSheet + mostItems);
+    const std::vector<int> memos = slotColumns(employees, 0, onMainSheet + mostItems).memos;
     std::vector<std::vector<int>> pages;
     for (int index = onMainSheet; index < std::ssize(memos); ++index) {
         if ((index - onMainSheet) % itemsOnPage == 0)

@@ -6,11 +6,6 @@
 /// Which items the per-record print puts where. Items are given as columns of the employee table.
 namespace tolvenar::browse {
 
-/// The first `count` text and date items among the user items.
-std::vector<int> singleLineItems(const dbf::Table& employees, int count);
-/// The first `count` memo items.
-std::vector<int> memoItems(const dbf::Table& employees, int count);
-
 /// The memo items for which the sheet of this layout code has no box, in groups that fill a page.
 /// A code without memo boxes prints no memo at all.
 std::vector<std::vector<int>> secondSheetPages(const dbf::Table& employees, const QString& layoutCode);
