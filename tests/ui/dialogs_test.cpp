@@ -2,6 +2,7 @@
 #include "support/full_disk.h"
 #include "support/scripted_desk.h"
 #include "support/store_fixture.h"
+#include "ui/dialog_desk.h"
 #include "ui/page_view.h"
 #include "ui/print_dialogs.h"
 
@@ -10,12 +11,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 namespace tolvenar::test {
 namespace {
 
 using PrintPreview = StoreTest;
+using Dialogs = StoreTest;
 
 /// Runs `step` on the next modal dialog, once that is open.
 void inNextDialog(const std::function<void(QDialog*)>& step)
@@ -56,6 +59,26 @@ TEST_F(PrintPreview, TurnsPagesAndStaysOpenUntilThePdfIsWritten)
     });
     ui::previewPrint(document, desk, nullptr);
     EXPECT_EQ(readPdf(outside() + u"/out.pdf"_s).pages, (QStringList{u"0"_s, u"1"_s, u"2"_s}));
+}
+
+TEST_F(Dialogs, EnterTakesWhatWasTypedAndEscapeCancels)
+{
+    ui::DialogDesk desk;
+    const auto willType = [](const QString& text, Qt::Key key) {
+        inNextDialog([=](QDialog* dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QTest::keyClicks(dialog->focusWidget(), text);
+            QTest::keyClick(dialog->focusWidget(), key);
+        });
+    };
+    willType(u"typed"_s, Qt::Key_Return);
+    EXPECT_EQ(desk.askText({}, {}, u"proposed"_s), u"typed"_s);
+    willType(u"typed"_s, Qt::Key_Escape);
+    EXPECT_EQ(desk.askText({}, {}, {}), std::nullopt);
+    willType(outside() + u'/', Qt::Key_Return);
+    EXPECT_EQ(desk.chooseWorkbookFolder(), outside());
+    willType({}, Qt::Key_Escape);
+    EXPECT_EQ(desk.chooseWorkbookFolder(), QString());
 }
 
 } // namespace
