@@ -167,4 +167,11 @@ WrittenWorkbook writeXlsx(const Workbook& workbook, FileSystem& files, const QSt
     return written;
 }
 
+QString waitingText(double percent)
+{
+    if (percent <= 0 || percent >= 100)
+        return u"正在形成Excel文件，请等待................."_s;
+    return u"正在加载Excel资料数据，进度为【%1％】................."_s.arg(percent, 0, 'f', 2);
+}
+
 } // namespace tolvenar::sheet

@@ -23,4 +23,8 @@ struct WrittenWorkbook {
 WrittenWorkbook writeXlsx(const Workbook& workbook, FileSystem& files, const QString& folder,
                           const QString& name, const Progress& progress = {});
 
+/// What the clerk reads while writeXlsx() has done this share of the rows. Lines, widths and heights are
+/// written with the rows; after the last, the file is still to be packed.
+QString waitingText(double percent);
+
 } // namespace tolvenar::sheet

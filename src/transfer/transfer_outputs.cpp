@@ -50,13 +50,8 @@ void TransferOutputs::write(const Keys& keys, Layout layout, const QString& file
     const QString folder = desk_.chooseWorkbookFolder();
     if (folder.isEmpty())
         return;
-    const auto caption = [](double percent) {
-        return percent == 0
-                   ? u"正在形成Excel文件，请等待................."_s
-                   : u"正在加载Excel资料数据，进度为【%1％】................."_s.arg(percent, 0, 'f', 2);
-    };
     sheet::WrittenWorkbook written;
-    progress_.during(caption, [&](const Progress& progress) {
+    progress_.during(sheet::waitingText, [&](const Progress& progress) {
         written = sheet::writeXlsx(layout(printTable(keys), store_.clock().today()), store_.files(), folder,
                                    fileName, progress);
     });

@@ -105,7 +105,9 @@ void ProgressPanel::during(const Caption& caption, const Work& work)
     QElapsedTimer sincePaint;
     sincePaint.start();
     work(Progress([&](qint64 done, qint64 total) {
-        if (!sincePaint.hasExpired(millisecondsBetweenPaints))
+        // A step may have more to do after its last row, and should not seem stuck just short of it.
+        const bool completesBar = done >= total && bar_->value() > 0 && bar_->value() < bar_->maximum();
+        if (!completesBar && !sincePaint.hasExpired(millisecondsBetweenPaints))
             return;
         const double percent = total > 0 ? 100.0 * double(done) / double(total) : 100;
         showProgress(caption(percent), percent);
