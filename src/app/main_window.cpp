@@ -11,6 +11,7 @@
 #include "overview/birthday_panel.h"
 #include "overview/overview_panel.h"
 #include "store/installation.h"
+#include "ui/style_sheet.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ MainWindow::MainWindow(store::Store& store, Desk& desk)
     workspace_->setBackdrop(backdrop_);
     layOutBackdrop();
     tips_->hide();
+    applyStyleSheet(this);
 
     connect(login_, &LoginPanel::loggedIn, this, [this] {
         jl_dlmasfzq = true;

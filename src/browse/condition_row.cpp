@@ -4,6 +4,7 @@
 #include "store/items.h"
 #include "ui/controls.h"
 #include "ui/layouts.h"
+#include "ui/style_sheet.h"
 
 #include <QEvent>
 
@@ -16,8 +17,7 @@ ConditionRow::ConditionRow(int number, QStringView title)
     setObjectName(u"condition%1"_s.arg(number));
     QLabel* itemLabel = styled(label(u"您想浏览的员工项目名称："), Look::Note);
     QLabel* textLabel = styled(label(u"您想浏览的主要内容："), Look::Note);
-    itemLabel->ensurePolished();
-    textLabel->setFixedWidth(itemLabel->sizeHint().width());
+    textLabel->setFixedWidth(styledSizeHint(itemLabel).width());
     textLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item_->setMinimumWidth(140);
 

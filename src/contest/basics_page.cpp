@@ -1,6 +1,7 @@
 #include "contest/basics_page.h"
 
 #include "core/errors.h"
+#include "ui/style_sheet.h"
 
 namespace tolvenar::contest {
 
@@ -8,7 +9,7 @@ using namespace ui;
 
 BasicsPage::BasicsPage(const Context& context) : Panel(context, "basics")
 {
-    fullMark_->setMinimumWidth(players_->sizeHint().width());
+    fullMark_->setMinimumWidth(styledSizeHint(players_).width());
     setBody(Column{
         Form{
             {u"竞赛名称：", name_},

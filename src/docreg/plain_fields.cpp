@@ -2,6 +2,7 @@
 
 #include "dbf/queries.h"
 #include "ui/layouts.h"
+#include "ui/style_sheet.h"
 
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -44,7 +45,7 @@ DateField::DateField(QStringView column, int firstSpinner, int daysFromToday)
     layout()->addItem(new QSpacerItem(spacing / 2, 0, QSizePolicy::Fixed));
     // The rules must not move when the arrows come and go.
     for (QSpinBox* box : spinners_->findChildren<QSpinBox*>())
-        box->setFixedWidth(box->sizeHint().width());
+        box->setFixedWidth(styledSizeHint(box).width());
 }
 
 void DateField::display(const Document& document)

@@ -6,6 +6,7 @@
 #include "ui/icons.h"
 #include "ui/layouts.h"
 #include "ui/print_dialogs.h"
+#include "ui/style_sheet.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +24,8 @@ int showMessage(QWidget* window, Title title, const QString& text, const QIcon& 
                 QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, titleText(title), text, buttons, window);
+    if (!window)
+        applyStyleSheet(&box);
     // Messages quote what the clerk typed, which must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setIconPixmap(icon.pixmap(QSize(36, 36), box.devicePixelRatio()));
@@ -66,6 +69,7 @@ void DialogDesk::flash(const QString& text, std::chrono::milliseconds duration)
         // A window of its own is painted only once the window system has answered. Before the main
         // window exists there is nothing that these events could disturb.
         flash_->setWindowFlags(Qt::SplashScreen);
+        applyStyleSheet(flash_);
         flash_->show();
         for (QDeadlineTimer patience(100); !flash_->windowHandle()->isExposed() && !patience.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -1,6 +1,6 @@
 #include "ui/theme.h"
 
-#include "core/file_system.h"
+#include "core/text.h"
 #include "ui/window_style.h"
 
 #include <QApplication>
@@ -53,27 +53,6 @@ QPalette lightPalette()
     return palette;
 }
 
-QString styleSheet()
-{
-    // Longer names come before those that they begin with.
-    const std::pair<QString, QColor> variables[] = {
-        {u"@accentTint"_s, colors::accentTint},
-        {u"@accent"_s, colors::accent},
-        {u"@text"_s, colors::text},
-        {u"@quiet"_s, colors::quiet},
-        {u"@disabled"_s, colors::disabled},
-        {u"@border"_s, colors::border},
-        {u"@line"_s, colors::line},
-        {u"@window"_s, colors::window},
-        {u"@canvas"_s, colors::canvas},
-        {u"@danger"_s, colors::danger},
-    };
-    QString sheet = QString::fromStdString(readFile(u":/ui/theme.qss"_s));
-    for (const auto& [name, color] : variables)
-        sheet.replace(name, color.name());
-    return sheet;
-}
-
 } // namespace
 
 void setLook(QWidget* widget, Look look)
@@ -104,7 +83,6 @@ void installTheme()
     QApplication::setStyle(new WindowStyle);
     QApplication::setFont(font);
     QApplication::setPalette(lightPalette());
-    qApp->setStyleSheet(styleSheet());
 }
 
 } // namespace tolvenar::ui

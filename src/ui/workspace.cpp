@@ -13,20 +13,30 @@ namespace {
 /// Scrolls only when the main window is too small for the screen.
 class ScreenScroller : public QScrollArea {
 public:
-    explicit ScreenScroller(Screen* screen)
+    ScreenScroller()
     {
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
-        setWidget(screen);
     }
 
-    QSize sizeHint() const override { return widget()->sizeHint(); }
+    void hold(Screen* screen)
+    {
+        screen->setParent(viewport());
+        // Only now does the style sheet reach it, and nested layouts remember the sizes without.
+        for (QLayout* layout : screen->findChildren<QLayout*>())
+            layout->invalidate();
+        setWidget(screen);
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
 };
 
 class ScreenWindow : public QMdiSubWindow {
 public:
-    ScreenWindow(Screen* screen, std::function<void()> closed) : screen_(screen), closed_(std::move(closed))
+    ScreenWindow(QMdiArea* area, Screen* screen, std::function<void()> closed)
+        : screen_(screen), closed_(std::move(closed))
     {
         Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowCloseButtonHint;
@@ -35,7 +45,11 @@ public:
         setWindowFlags(screen->windowFlags().testFlag(Qt::FramelessWindowHint) ? Qt::FramelessWindowHint
                                                                                : flags);
         setAttribute(Qt::WA_DeleteOnClose);
-        setWidget(new ScreenScroller(screen));
+        // From the outside in: Qt styles every widget of the screen again for each parent that it gets.
+        auto* scroller = new ScreenScroller;
+        setWidget(scroller);
+        area->addSubWindow(this);
+        scroller->hold(screen);
         setWindowTitle(screen->windowTitle());
         connect(screen, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
         connect(screen, &Screen::dismissed, this, &QWidget::close);
@@ -85,14 +99,13 @@ void Workspace::adopt(Screen* screen)
     // The first box takes the focus, unless the screen has chosen another. It forgets that choice
     // when it is put into its window.
     QWidget* const chosen = screen->focusWidget();
-    auto* window = new ScreenWindow(screen, [this, screen] {
+    auto* window = new ScreenWindow(this, screen, [this, screen] {
         attempt(context_.desk, [&] {
             screen->closing();
             context_.store.writeMirrors();
         });
         emit screenClosed();
     });
-    addSubWindow(window);
     window->ensurePolished();
     const QRect room = viewport()->rect();
     window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,

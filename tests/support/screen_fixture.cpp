@@ -1,5 +1,7 @@
 #include "support/screen_fixture.h"
 
+#include "ui/style_sheet.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -145,6 +147,7 @@ ui::Workspace& ScreenTest::workspace()
 {
     if (!window_) {
         auto made = std::make_unique<ui::Workspace>(store(), desk);
+        ui::applyStyleSheet(made.get());
         made->resize(workspaceSize);
         useWindow(std::move(made));
     }
