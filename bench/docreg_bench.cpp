@@ -48,9 +48,9 @@ void searchDocuments(benchmark::State& state)
 {
     DocumentFolder documents(state.range());
     for (auto _ : state)
-        state.counters["found"] = search(documents.store, byKeyword).documents.size();
+        benchmark::DoNotOptimize(search(documents.store, byKeyword));
 }
-BENCHMARK(searchDocuments)->Apply(bothSizes);
+BENCHMARK(searchDocuments)->Apply(bothSizes)->Iterations(20);
 
 /// The first search of a session, which has to read the tables.
 void searchDocumentsUnread(benchmark::State& state)
@@ -62,10 +62,10 @@ void searchDocumentsUnread(benchmark::State& state)
         malloc_trim(0);
         state.ResumeTiming();
         store::Store fresh(documents.folder.path(), documents.files, documents.clock);
-        state.counters["found"] = search(fresh, byKeyword).documents.size();
+        benchmark::DoNotOptimize(search(fresh, byKeyword));
     }
 }
-BENCHMARK(searchDocumentsUnread)->Apply(bothSizes);
+BENCHMARK(searchDocumentsUnread)->Apply(bothSizes)->Iterations(5);
 
 } // namespace
 } // namespace tolvenar::bench

@@ -57,7 +57,7 @@ void importWorkbook(benchmark::State& state)
         exchange::importSheet(staff.store, tables::qirnxszk, sheet::readXlsSheet(file, {}), pairs,
                               exchange::ImportMode::Replace);
 }
-BENCHMARK(importWorkbook)->Arg(6'000)->Arg(60'000)->UseRealTime();
+BENCHMARK(importWorkbook)->Arg(6'000)->Arg(60'000)->UseRealTime()->Iterations(2);
 
 /// An export, and its import into an installation that has half of the employees already.
 void exchangeEmployees(benchmark::State& state)
@@ -73,7 +73,7 @@ void exchangeEmployees(benchmark::State& state)
                                   [](const store::EmployeeKey&) { return true; });
     }
 }
-BENCHMARK(exchangeEmployees)->Apply(bothSizes);
+BENCHMARK(exchangeEmployees)->Apply(bothSizes)->Iterations(2);
 
 void saveAndRestore(benchmark::State& state)
 {
@@ -84,7 +84,7 @@ void saveAndRestore(benchmark::State& state)
         exchange::restoreData(staff.store, folder.path());
     }
 }
-BENCHMARK(saveAndRestore)->Apply(bothSizes);
+BENCHMARK(saveAndRestore)->Apply(bothSizes)->Iterations(1);
 
 } // namespace
 } // namespace tolvenar::bench

@@ -7,7 +7,6 @@
 namespace tolvenar::bench {
 namespace {
 
-namespace tables = store::tables;
 using Step = void (*)(store::Store&);
 
 void addTwentyItems(store::Store& store)
@@ -47,8 +46,8 @@ void tidyAsPlainWrite(benchmark::State& state, Step step)
     StaffFolder staff(state.range());
     step(staff.store);
     std::map<QString, Bytes> files;
-    for (const QString& file : {tables::qirnxszk.tableFile(), tables::qirnxszk.memoFile()})
-        files[staff.store.path(file) + u".copy"_s] = readFile(staff.store.path(file));
+    for (const QString& file : staff.employeeFiles())
+        files[file + u".copy"_s] = readFile(file);
 
     for (auto _ : state) {
         for (const auto& [path, content] : files) {
@@ -62,12 +61,12 @@ void tidyAsPlainWrite(benchmark::State& state, Step step)
     }
 }
 
-BENCHMARK_CAPTURE(tidy, addTwentyItems, addTwentyItems)->Apply(bothSizes);
-BENCHMARK_CAPTURE(tidyAsPlainWrite, addTwentyItems, addTwentyItems)->Apply(bothSizes);
-BENCHMARK_CAPTURE(tidy, reorderItems, reorderItems)->Apply(bothSizes);
-BENCHMARK_CAPTURE(tidyAsPlainWrite, reorderItems, reorderItems)->Apply(bothSizes);
-BENCHMARK_CAPTURE(tidy, sortRecords, sortRecords)->Apply(bothSizes);
-BENCHMARK_CAPTURE(tidyAsPlainWrite, sortRecords, sortRecords)->Apply(bothSizes);
+BENCHMARK_CAPTURE(tidy, addTwentyItems, addTwentyItems)->Arg(more)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(tidyAsPlainWrite, addTwentyItems, addTwentyItems)->Arg(more)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(tidy, reorderItems, reorderItems)->Arg(more)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(tidyAsPlainWrite, reorderItems, reorderItems)->Arg(more)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(tidy, sortRecords, sortRecords)->Arg(more)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(tidyAsPlainWrite, sortRecords, sortRecords)->Arg(more)->UseRealTime()->Iterations(3);
 
 } // namespace
 } // namespace tolvenar::bench

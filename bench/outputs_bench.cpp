@@ -2,13 +2,10 @@
 #include "browse/outputs/record_sheets.h"
 #include "browse/outputs/table_print.h"
 #include "dbf/queries.h"
+#include "memory_watch.h"
 #include "staff.h"
 #include "ui/page_view.h"
 
-#include <QFile>
-#include <QImage>
-
-#include <malloc.h>
 #include <xlsxwriter.h>
 
 namespace tolvenar::bench {
@@ -20,31 +17,6 @@ browse::Selection everybody(qint64 count)
     return {employees, dbf::allRows(employees)};
 }
 
-/// The most memory that the process has held since this was made, beyond what it held then.
-class MemoryWatch {
-public:
-    MemoryWatch()
-    {
-        malloc_trim(0);
-        QFile peak(u"/proc/self/clear_refs"_s);
-        if (peak.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            peak.write("5");
-        before_ = mebibytes("VmRSS:");
-    }
-
-    double addedMebibytes() const { return mebibytes("VmHWM:") - before_; }
-
-private:
-    static double mebibytes(const char* key)
-    {
-        QFile file(u"/proc/self/status"_s);
-        const QByteArray status = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        return status.mid(status.indexOf(key)).simplified().split(' ').value(1).toDouble() / 1024;
-    }
-
-    double before_;
-};
-
 void exportAllItems(benchmark::State& state)
 {
     const auto content = browse::EmployeeExport::ofAllItems(everybody(state.range()), u"全部员工"_s);
@@ -55,7 +27,7 @@ void exportAllItems(benchmark::State& state)
         sheet::writeXlsx(content.workbook(Clock().today()), files, folder.path(), content.title);
     state.counters["addedMiB"] = memory.addedMebibytes();
 }
-BENCHMARK(exportAllItems)->Apply(bothSizes);
+BENCHMARK(exportAllItems)->Apply(bothSizes)->Iterations(1);
 
 void exportAllItemsInBareLibrary(benchmark::State& state)
 {
@@ -79,7 +51,7 @@ void exportAllItemsInBareLibrary(benchmark::State& state)
         workbook_close(book);
     }
 }
-BENCHMARK(exportAllItemsInBareLibrary)->Apply(bothSizes);
+BENCHMARK(exportAllItemsInBareLibrary)->Arg(fewer)->UseRealTime()->Iterations(2);
 
 print::Document defaultSheets(const browse::Selection& selection, StaffFolder& staff)
 {
@@ -94,37 +66,23 @@ void layOutSheets(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(defaultSheets(selection, staff).pageCount());
 }
-BENCHMARK(layOutSheets)->Apply(bothSizes);
+BENCHMARK(layOutSheets)->Apply(bothSizes)->Iterations(1);
 
 void layOutTable(benchmark::State& state)
 {
     const browse::Selection selection = everybody(state.range());
-    const MemoryWatch memory;
     for (auto _ : state)
         benchmark::DoNotOptimize(
             browse::tablePrint(selection, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {}).pageCount());
-    state.counters["addedMiB"] = memory.addedMebibytes();
 }
-BENCHMARK(layOutTable)->Apply(bothSizes);
+BENCHMARK(layOutTable)->Apply(bothSizes)->Iterations(1);
 
 /// The clerk turns to each of 500 sheets, every one with a photo of twelve megapixels.
 void previewSheetsWithPhotos(benchmark::State& state)
 {
-    constexpr int count = 500;
-    StaffFolder staff(count);
-    const browse::Selection selection = everybody(count);
-    const QString picture = staff.folder.filePath(u"picture.jpg"_s);
-    {
-        QImage image(3000, 4000, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        image.save(picture);
-    }
-    staff.files.ensureFolder(staff.store.path(store::photoFolder));
-    for (const int row : selection.rows) {
-        const QString key = store::EmployeeKey(selection.employees, row).photoKey();
-        QFile::copy(picture, u"%1/%2.jpg"_s.arg(staff.store.path(store::photoFolder), key));
-    }
-    staff.store.photos().zhpshouji();
+    StaffFolder staff(state.range());
+    staff.addPhotos({3000, 4000});
+    const browse::Selection selection = everybody(state.range());
 
     const MemoryWatch memory;
     for (auto _ : state) {
@@ -137,9 +95,10 @@ void previewSheetsWithPhotos(benchmark::State& state)
             view.grab();
         }
     }
-    state.counters["addedMiB"] = memory.addedMebibytes();
+    // All of this process, with whatever it keeps for other benchmarks.
+    state.counters["peakMiB"] = peakMebibytes();
 }
-BENCHMARK(previewSheetsWithPhotos)->UseRealTime();
+BENCHMARK(previewSheetsWithPhotos)->Arg(500)->UseRealTime()->Iterations(1);
 
 } // namespace
 } // namespace tolvenar::bench

@@ -1,10 +1,8 @@
 #include "app/main_window.h"
+#include "hasty_desk.h"
 #include "overview/report.h"
 #include "sqlite_twin.h"
 #include "staff.h"
-#include "ui/dialog_desk.h"
-
-#include <QApplication>
 
 namespace tolvenar::bench {
 namespace {
@@ -15,7 +13,7 @@ void overviewReport(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(overview::yg_zhbgxc(overview::ReportSources::of(staff.store)));
 }
-BENCHMARK(overviewReport)->Apply(bothSizes);
+BENCHMARK(overviewReport)->Apply(bothSizes)->Iterations(5);
 
 /// Only the counts, with no sentences and no lists of names.
 void overviewReportInSqlite(benchmark::State& state)
@@ -29,33 +27,25 @@ void overviewReportInSqlite(benchmark::State& state)
             twin.run(u"SELECT %1, count(*) FROM employees GROUP BY 1"_s.arg(grouping));
     }
 }
-BENCHMARK(overviewReportInSqlite)->Apply(bothSizes);
+BENCHMARK(overviewReportInSqlite)->Apply(bothSizes)->Iterations(2);
 
 /// The main window with both reminders, painted.
 struct OpenWindow {
     explicit OpenWindow(store::Store& store) : window(store, desk)
     {
         window.open();
-        QApplication::processEvents();
+        finishPainting();
     }
 
     void comeBack()
     {
         emit window.workspace().screenClosed();
-        QApplication::processEvents();
+        finishPainting();
     }
 
-    ui::DialogDesk desk;
+    HastyDesk desk;
     app::MainWindow window;
 };
-
-void openMainWindow(benchmark::State& state)
-{
-    StaffFolder staff(state.range());
-    for (auto _ : state)
-        OpenWindow opened(staff.store);
-}
-BENCHMARK(openMainWindow)->Apply(bothSizes);
 
 void returnToMainWindow(benchmark::State& state)
 {
@@ -64,7 +54,7 @@ void returnToMainWindow(benchmark::State& state)
     for (auto _ : state)
         opened.comeBack();
 }
-BENCHMARK(returnToMainWindow)->Apply(bothSizes);
+BENCHMARK(returnToMainWindow)->Apply(bothSizes)->Iterations(3);
 
 void returnToMainWindowAfterAChange(benchmark::State& state)
 {
@@ -79,7 +69,7 @@ void returnToMainWindowAfterAChange(benchmark::State& state)
         opened.comeBack();
     }
 }
-BENCHMARK(returnToMainWindowAfterAChange)->Apply(bothSizes);
+BENCHMARK(returnToMainWindowAfterAChange)->Apply(bothSizes)->Iterations(3);
 
 } // namespace
 } // namespace tolvenar::bench

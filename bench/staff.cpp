@@ -1,6 +1,11 @@
 #include "staff.h"
 
+#include "memory_watch.h"
 #include "store/installation.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
 
 #include <random>
 
@@ -95,9 +100,40 @@ StaffFolder::StaffFolder(qint64 count)
     transaction.commit();
 }
 
+QStringList StaffFolder::employeeFiles() const
+{
+    return {store.path(store::tables::qirnxszk.tableFile()), store.path(store::tables::qirnxszk.memoFile())};
+}
+
+double StaffFolder::employeeMebibytes() const
+{
+    qint64 bytes = 0;
+    for (const QString& file : employeeFiles())
+        bytes += QFileInfo(file).size();
+    return double(bytes) / mebibyte;
+}
+
+void StaffFolder::addPhotos(QSize pixels)
+{
+    QImage photo(pixels, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QBuffer jpeg;
+    photo.save(&jpeg, "JPG");
+    const Bytes content = jpeg.data().toStdString();
+
+    const QString photos = store.path(store::photoFolder);
+    files.ensureFolder(photos);
+    const dbf::Table employees = store.employees();
+    for (int row = 0; row < employees.rowCount(); ++row) {
+        files.write(u"%1/%2.jpg"_s.arg(photos, store::EmployeeKey(employees, row).photoKey()),
+                    std::array{BytesView(content)});
+    }
+    store.photos().zhpshouji();
+}
+
 void bothSizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Arg(10'000)->Arg(100'000)->UseRealTime();
+    benchmark->Arg(fewer)->Arg(more)->UseRealTime();
 }
 
 } // namespace tolvenar::bench

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "figures.h"
 #include "store/transaction.h"
 
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -15,13 +17,20 @@ const dbf::Table& generatedEmployees(int count);
 struct StaffFolder {
     explicit StaffFolder(qint64 count);
 
+    /// The employee table's two files.
+    QStringList employeeFiles() const;
+    double employeeMebibytes() const;
+    /// Gives every employee a photo: a plain picture of that size.
+    void addPhotos(QSize pixels);
+
     QTemporaryDir folder;
     FileSystem files;
     Clock clock;
     store::Store store{folder.path(), files, clock};
 };
 
-/// BENCHMARK(f)->Apply(bothSizes) runs f by the wall clock, with state.range() 10,000 and 100,000.
+/// BENCHMARK(f)->Apply(bothSizes) runs f by the wall clock, with state.range() `fewer` and `more`.
+/// Give it its Iterations(): to find them by itself the library would build the folder over and over.
 void bothSizes(benchmark::internal::Benchmark* benchmark);
 
 } // namespace tolvenar::bench

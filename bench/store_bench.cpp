@@ -1,9 +1,6 @@
+#include "memory_watch.h"
 #include "sqlite_twin.h"
 #include "staff.h"
-
-#include <QFileInfo>
-
-#include <malloc.h>
 
 namespace tolvenar::bench {
 namespace {
@@ -16,7 +13,7 @@ void duplicateTest(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(store::shifo_chongfu(staff.store.employees()));
 }
-BENCHMARK(duplicateTest)->Apply(bothSizes);
+BENCHMARK(duplicateTest)->Apply(bothSizes)->Iterations(20);
 
 void duplicateTestInSqlite(benchmark::State& state)
 {
@@ -24,7 +21,7 @@ void duplicateTestInSqlite(benchmark::State& state)
     for (auto _ : state)
         twin.run(u"SELECT 1 FROM employees GROUP BY 员工编号, 姓名 HAVING count(*) > 1 LIMIT 1"_s);
 }
-BENCHMARK(duplicateTestInSqlite)->Apply(bothSizes);
+BENCHMARK(duplicateTestInSqlite)->Apply(bothSizes)->Iterations(20);
 
 void saveOneEmployee(benchmark::State& state)
 {
@@ -38,7 +35,7 @@ void saveOneEmployee(benchmark::State& state)
         transaction.commit();
     }
 }
-BENCHMARK(saveOneEmployee)->Apply(bothSizes);
+BENCHMARK(saveOneEmployee)->Apply(bothSizes)->Iterations(50);
 
 void saveOneEmployeeInSqlite(benchmark::State& state)
 {
@@ -49,22 +46,18 @@ void saveOneEmployeeInSqlite(benchmark::State& state)
         twin.run(u"UPDATE employees SET 职务 = '%1' WHERE 员工编号 = '%2' AND 姓名 = '%3'"_s.arg(
             QString::number(++round), key.number(), key.name()));
 }
-BENCHMARK(saveOneEmployeeInSqlite)->Apply(bothSizes);
+BENCHMARK(saveOneEmployeeInSqlite)->Apply(bothSizes)->Iterations(50);
 
 void loadEmployees(benchmark::State& state)
 {
-    const auto allocated = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
     StaffFolder staff(state.range());
-    const qint64 onDisk = QFileInfo(staff.store.path(tables::qirnxszk.tableFile())).size() +
-                          QFileInfo(staff.store.path(tables::qirnxszk.memoFile())).size();
-    for (auto _ : state) {
-        const double before = allocated();
-        store::Store fresh(staff.folder.path(), staff.files, staff.clock);
-        fresh.employees();
-        state.counters["memoryPerFileByte"] = (allocated() - before) / double(onDisk);
-    }
+    const MemoryWatch memory;
+    for (auto _ : state)
+        store::Store(staff.folder.path(), staff.files, staff.clock).employees();
+    state.counters["addedMiB"] = memory.addedMebibytes();
+    state.counters["filesMiB"] = staff.employeeMebibytes();
 }
-BENCHMARK(loadEmployees)->Apply(bothSizes);
+BENCHMARK(loadEmployees)->Apply(bothSizes)->Iterations(1);
 
 } // namespace
 } // namespace tolvenar::bench

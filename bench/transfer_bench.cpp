@@ -32,7 +32,7 @@ void filterByDaysOnPost(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(transfer::rowsOnPostFor(transfers, 365, today));
 }
-BENCHMARK(filterByDaysOnPost)->Apply(bothSizes);
+BENCHMARK(filterByDaysOnPost)->Apply(bothSizes)->Iterations(20);
 
 void writeTransferSheet(benchmark::State& state)
 {
@@ -47,7 +47,7 @@ void writeTransferSheet(benchmark::State& state)
                          folder.path(), u"sheet"_s);
     }
 }
-BENCHMARK(writeTransferSheet)->Apply(bothSizes);
+BENCHMARK(writeTransferSheet)->Apply(bothSizes)->Iterations(1);
 
 } // namespace
 } // namespace tolvenar::bench
