@@ -100,6 +100,7 @@ void Journal::recover()
 
 std::map<QString, CommittedFile> Journal::committedFiles(const QString& folder)
 {
+    requireReadableFolder(folder);
     const QDir root(folder);
     std::map<QString, CommittedFile> files;
     for (const QString& name : filesIn(folder))

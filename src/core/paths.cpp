@@ -1,5 +1,7 @@
 #include "core/paths.h"
 
+#include "core/errors.h"
+
 #include <QDirIterator>
 
 namespace tolvenar {
@@ -27,6 +29,12 @@ QStringList filesIn(const QString& folder)
 QStringList foldersIn(const QString& folder)
 {
     return entriesIn(folder, QDir::Dirs);
+}
+
+void requireReadableFolder(const QString& folder)
+{
+    if (QFileInfo(folder).isDir() && !QFileInfo(folder + u"/."_s).isReadable())
+        throw DamagedFile(folder, u"没有读取该文件夹的权限"_s);
 }
 
 QString PathResolver::resolve(const QString& root, const QString& relative)

@@ -12,6 +12,8 @@ inline constexpr QStringView stagedSuffix = u".tolvenar-new";
 /// The names of the files that lie directly in a folder, sorted. A missing folder has none.
 QStringList filesIn(const QString& folder);
 QStringList foldersIn(const QString& folder);
+/// Refuses a folder that is there but may not be looked into, and that would otherwise pass for empty.
+void requireReadableFolder(const QString& folder);
 
 /// Finds names without regard to case and with either slash, as data folders from Windows need.
 /// It lists each folder at most once, so keep one only for the length of a step.

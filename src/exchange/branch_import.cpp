@@ -84,8 +84,9 @@ void importPhotos(store::Store& store, const QString& folder,
                   const std::function<bool(const QString&)>& mayReplace, const Progress& progress)
 {
     requireOutside(store, folder);
-    if (!QFileInfo(folder).isReadable())
-        throw DamagedFile(folder, u"没有读取的权限"_s);
+    requireReadableFolder(folder);
+    // A photo that cannot be seen would be replaced without the question.
+    requireReadableFolder(store.path(store::photoFolder));
 
     store::Transaction transaction(store);
     PathResolver resolver;

@@ -27,8 +27,7 @@ public:
     {
         requireOutside(store, folder);
         // Data that has become unreadable must not take the place of the last good copy.
-        store.employees();
-        store.writeMirrors();
+        store::prepareToCopyDataFolder(store);
     }
 
     /// Adds the files of one of the program's folders, and creates the folder that they go to.
@@ -36,7 +35,9 @@ public:
     {
         const QString source = store_.path(ownFolder);
         const QString target = resolvePath(root_, subfolder);
+        requireReadableFolder(source);
         store_.files().ensureFolder(target);
+        requireReadableFolder(target);
         if (!QFileInfo(target).isWritable())
             throw WriteError(target, u"文件夹不可写入"_s);
         // The names that are there count only once an interrupted copy is settled.

@@ -68,10 +68,10 @@ public:
 
     void start(const Files& backup)
     {
-        // Start-up passes over the tables that it can make again.
+        // Start-up would pass over the tables that it can make again.
         for (const store::TableId* id : dataTables) {
-            if (backup.contains(keyOf(id->tableFile())))
-                store::readStoredTable(root_.path(), *id);
+            if (const auto found = backup.find(keyOf(id->tableFile())); found != backup.end())
+                check(*id, found->second.name);
         }
         store::Store store(root_.path(), files_, clock_);
         try {
@@ -92,6 +92,20 @@ public:
     }
 
 private:
+    void check(const store::TableId& id, const QString& fileName) const
+    {
+        try {
+            store::readStoredTable(root_.path(), id);
+        } catch (const DamagedFile& damage) {
+            if (!store::canBeMadeAgain(id))
+                throw;
+            // This backup may be the clerk's only copy.
+            throw Refusal(
+                u"%1\n这个表可以由系统重新生成，员工资料不受它的影响。请把【%2】移出该文件夹，再重新调入。"_s
+                    .arg(damage.notice().text, fileName));
+        }
+    }
+
     const Clock& clock_;
     QTemporaryDir root_;
     TemporaryFiles files_;
@@ -118,7 +132,7 @@ void restoreData(store::Store& store, const QString& folder, const Progress& pro
     const QStringList before = filesIn(rehearsal.dataFolder());
     try {
         rehearsal.start(backup);
-    } catch (const DamagedFile& refusal) {
+    } catch (const Refusal& refusal) {
         throw rehearsal.retold(refusal, staying, folder);
     }
 

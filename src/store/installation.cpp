@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "store/settings.h"
+#include "store/table_files.h"
 #include "store/upgrades.h"
 
 #include <QDir>
@@ -16,6 +17,9 @@ struct Companion {
 };
 const Companion companions[] = {{tables::qirnrsdl, registerOwnColumns},
                                 {tables::qirnsqcd, archiveOwnColumns}};
+
+const TableId* const derivedTables[] = {&tables::qirn_llzk, &tables::yg_dgdyzk, &tables::zhaopian,
+                                        &tables::sfzhmgsd};
 
 dbf::Columns regionColumns()
 {
@@ -125,6 +129,7 @@ void addWhatIsMissing(Store& store, const std::function<void()>& aboutToRebuild)
 bool isNewInstallation(Store& store)
 {
     store.recover();
+    requireReadableFolder(store.path(dataFolder));
     return filesIn(store.path(dataFolder)).isEmpty();
 }
 
@@ -139,6 +144,33 @@ void prepareDataFolder(Store& store, const std::function<void()>& aboutToRebuild
     }
     laobb_shengji(store);
     addWhatIsMissing(store, aboutToRebuild);
+}
+
+bool canBeMadeAgain(const TableId& id)
+{
+    return std::ranges::find(derivedTables, id.path, &TableId::path) != std::end(derivedTables);
+}
+
+void prepareToCopyDataFolder(Store& store)
+{
+    checkOwnData(store);
+    store.writeMirrors();
+
+    Transaction transaction(store);
+    bool foundDamage = false;
+    for (const TableId* id : derivedTables) {
+        try {
+            if (store.has(*id))
+                readStoredTable(store.root(), *id);
+        } catch (const DamagedFile&) {
+            transaction.drop(*id);
+            foundDamage = true;
+        }
+    }
+    if (!foundDamage)
+        return;
+    transaction.commit();
+    addWhatIsMissing(store, [] {});
 }
 
 void tidyAtExit(Store& store)

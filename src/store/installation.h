@@ -16,6 +16,13 @@ bool isNewInstallation(Store& store);
 void prepareDataFolder(
     Store& store, const std::function<void()>& aboutToRebuild = [] {});
 
+/// Whether the table holds nothing of the clerk's own, so that start-up makes it again when it is missing.
+bool canBeMadeAgain(const TableId& id);
+
+/// Sees to it that a copy of the data folder can be restored: writes the mirror tables, and makes again what
+/// is damaged and can be derived. Throws DamagedFile, as start-up would, for damage to the clerk's own data.
+void prepareToCopyDataFolder(Store& store);
+
 /// Removes what is of no use between runs and writes the mirror tables.
 void tidyAtExit(Store& store);
 

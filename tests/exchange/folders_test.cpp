@@ -152,12 +152,11 @@ TEST_F(Folders, ADamagedOrMissingSourceFileIsRefusedByName)
 TEST_F(Folders, ARestoreChecksEveryTableAndHowItFitsThoseThatStay)
 {
     useSample();
-    for (const QString& name :
-         {u"qirnsqcd.dbf"_s, u"qirnrsdl.fpt"_s, u"gxhshezhi.dbf"_s, u"sfzhmgsd.dbf"_s}) {
+    for (const QString& name : {u"qirnsqcd.dbf"_s, u"qirnrsdl.fpt"_s, u"gxhshezhi.dbf"_s}) {
         exportData(store(), backup);
         writeFile(resolvePath(backup, name), "damaged");
         EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), backup); }),
-                    HasText(resolvePath(backup, name)));
+                    AllOf(HasText(resolvePath(backup, name)), testing::Not(HasText(u"移出"_s))));
     }
 
     exportData(store(), backup);
@@ -166,6 +165,62 @@ TEST_F(Folders, ARestoreChecksEveryTableAndHowItFitsThoseThatStay)
     addItems({Column::date(u"后加的项目")});
     EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), backup); }),
                 HasText(store().path(tables::qirnsqcd.tableFile())));
+}
+
+TEST_F(Folders, ABackupIsNotLostOverATableThatCanBeMadeAgain)
+{
+    useSample();
+    const auto saved = contentOf(store().employees());
+    for (const QString& name :
+         {u"qirn_llzk.dbf"_s, u"qirn_llzk.fpt"_s, u"yg_dgdyzk.dbf"_s, u"zhaopian.dbf"_s, u"sfzhmgsd.dbf"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        writeFile(store().path(u"datas/"_s + name), "damaged before the save");
+        saveData(store(), backup);
+        restoreData(store(), backup);
+
+        addEmployee(u"900", u"备份之后");
+        writeFile(resolvePath(backup, name), "damaged after it");
+        const QFileInfo table(resolvePath(backup, name.chopped(3) + u"dbf"_s));
+        EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), backup); }),
+                    HasText(u"请把【%1】移出"_s.arg(table.fileName())));
+        QFile::remove(table.filePath());
+        restoreData(store(), backup);
+        EXPECT_EQ(contentOf(store().employees()), saved);
+        EXPECT_EQ(columnNames(store().table(tables::qirn_llzk)), saved.first());
+    }
+}
+
+TEST_F(Folders, WhatCouldNotBeRestoredDoesNotReplaceTheLastBackup)
+{
+    useSample();
+    exportData(store(), backup);
+    const FolderImage good = imageOf(backup);
+    writeFile(store().path(tables::qirnsqcd.tableFile()), "damaged");
+    for (auto* step : {saveData, exportData}) {
+        EXPECT_THAT(refusalOf([&] { step(store(), backup, {}); }),
+                    HasText(store().path(tables::qirnsqcd.tableFile())));
+    }
+    EXPECT_EQ(differences(imageOf(backup), good), QStringList());
+}
+
+TEST_F(Folders, ANewInstallationGetsEverythingBackFromABackupOrAnExport)
+{
+    for (auto* copyOut : {saveData, exportData}) {
+        layDown({}, root());
+        layDown({}, backup);
+        useSample();
+        copyOut(store(), backup, {});
+        const auto ownData = [&] {
+            return contentOf(onDisk(tables::qirnxszk)) + contentOf(onDisk(tables::qirnrsdl)) +
+                   contentOf(onDisk(tables::qirnsqcd));
+        };
+        const auto lost = ownData();
+
+        QDir(store().path(store::dataFolder)).removeRecursively();
+        useNewFolder();
+        restoreData(store(), backup);
+        EXPECT_EQ(ownData(), lost);
+    }
 }
 
 TEST_F(Folders, ARestoreBringsBackWhatWasSavedOverADamagedFolderAndKeepsTheSettings)
