@@ -1,5 +1,6 @@
 #include "exchange/excel_import_screen.h"
 
+#include "dbf/queries.h"
 #include "sheet/xls_reader.h"
 #include "ui/workspace.h"
 
@@ -15,15 +16,6 @@ namespace {
 
 constexpr const char* screenName = "ygdrexwj";
 constexpr int columnWidth = 80;
-
-void showTable(ListView* list, const dbf::Table& table)
-{
-    QStringList names;
-    for (const dbf::Column& column : table.columns())
-        names.append(column.name);
-    list->setHeadings(names, columnWidth);
-    list->setRows(table.rowCount(), [table](int row, int column) { return table.text(row, column); });
-}
 
 void showSheet(ListView* list, const std::shared_ptr<const XlsSheet>& sheet)
 {
@@ -123,7 +115,7 @@ void ExcelImportScreen::relate()
         refuseFile(refusal);
     }
 
-    showTable(targetList_, store().table(drmbk_zdmc1));
+    listTarget();
     showSheet(sheetList_, sheet_);
     mapping_.listSheetColumns(sheet_->columnCount());
     enter(Stage::Mapping);
@@ -143,22 +135,19 @@ void ExcelImportScreen::execute()
     }
 
     const ImportMode mode = modes_->mode().value();
-    const int formerRows = store().table(drmbk_zdmc1).rowCount();
+    const dbf::Table before = store().table(drmbk_zdmc1);
+    // This mode goes by position, and the clerk has matched the sheet's rows with those that the list shows.
+    if (mode == ImportMode::Overwrite && !listSameEmployees(listed_, before)) {
+        listTarget();
+        throw Refusal(u"对不起，员工资料已在其他窗口中变动，本次没有导入任何资料！\n"
+                      "请核对刷新后的列表与Excel表格的各行是否对应，再执行导入。"_s);
+    }
     const std::vector<ColumnPair> pairs = mapping_.pairs(sheet_->columnCount());
     progress_->during(u"正在导入数据资料，请等待..........."_s, [&](const Progress& progress) {
         importSheet(store(), drmbk_zdmc1, *sheet_, pairs, mode, progress);
     });
 
-    const dbf::Table result = store().table(drmbk_zdmc1);
-    showTable(targetList_, result);
-    enter(Stage::Result);
-    targetList_->resizeColumnsToContents();
-    // The list must have its new size before it can scroll to a row.
-    layout()->activate();
-    if (result.rowCount() > 0)
-        targetList_->setChosenRow(mode == ImportMode::Append && formerRows < result.rowCount() ? formerRows
-                                                                                               : 0);
-    targetList_->scrollTo(targetList_->currentIndex(), QAbstractItemView::PositionAtTop);
+    showResult(mode == ImportMode::Append ? before.rowCount() : 0);
     desk().inform(Title::Sincere,
                   u"您选择的【%1】文件内容已经导入到【员工档案】数据库中！"_s.arg(file_->value()));
 }
@@ -171,6 +160,26 @@ void ExcelImportScreen::startOver()
     byHand_->setChecked(false);
     file_->clear();
     enter(Stage::FileChoice);
+}
+
+void ExcelImportScreen::listTarget()
+{
+    listed_ = store().table(drmbk_zdmc1);
+    targetList_->setHeadings(dbf::namesOf(listed_.columns()), columnWidth);
+    targetList_->setRows(listed_.rowCount(),
+                         [table = listed_](int row, int column) { return table.text(row, column); });
+}
+
+void ExcelImportScreen::showResult(int firstImportedRow)
+{
+    listTarget();
+    enter(Stage::Result);
+    targetList_->resizeColumnsToContents();
+    // The list must have its new size before it can scroll to a row.
+    layout()->activate();
+    if (listed_.rowCount() > 0)
+        targetList_->setChosenRow(firstImportedRow < listed_.rowCount() ? firstImportedRow : 0);
+    targetList_->scrollTo(targetList_->currentIndex(), QAbstractItemView::PositionAtTop);
 }
 
 void ExcelImportScreen::refuseFile(const Refusal& refusal)

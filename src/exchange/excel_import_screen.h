@@ -26,6 +26,8 @@ private:
     void execute();
     void startOver();
 
+    void listTarget();
+    void showResult(int firstImportedRow);
     void enter(Stage stage);
     void showStage();
     [[noreturn]] void refuseFile(const Refusal& refusal);
@@ -33,6 +35,7 @@ private:
     const store::TableId drmbk_zdmc1; ///< the target table
     Stage stage_ = Stage::FileChoice;
     Mapping mapping_;
+    dbf::Table listed_; ///< the target table as its list shows it
     std::shared_ptr<const sheet::XlsSheet> sheet_;
 
     QLabel* title_ = ui::heading({});

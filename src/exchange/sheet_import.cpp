@@ -117,12 +117,23 @@ QString cellText(const XlsSheet::Value& value)
     return std::holds_alternative<double>(value) ? numberText(std::get<double>(value)) : QString();
 }
 
+bool listSameEmployees(const dbf::Table& one, const dbf::Table& other)
+{
+    const auto differs = [&](int row) {
+        return store::EmployeeKey(one, row) != store::EmployeeKey(other, row);
+    };
+    return one.rowCount() == other.rowCount() && dbf::rowsWhere(one, differs).empty();
+}
+
 void importSheet(store::Store& store, const store::TableId& target, const XlsSheet& sheet,
                  const std::vector<ColumnPair>& pairs, ImportMode mode, const Progress& progress)
 {
     store::Transaction transaction(store);
     dbf::Table& table = transaction.edit(target);
     const dbf::Table before = table;
+    if (mode == ImportMode::Overwrite && before.rowCount() == 0)
+        throw Refusal(
+            u"对不起，本系统中还没有员工，【覆盖一】没有可以覆盖的资料！\n请选择【追加】方式导入。"_s);
     if (mode == ImportMode::Replace)
         table = dbf::Table(before.columns());
 

@@ -15,10 +15,13 @@ enum class ImportMode {
 /// What a cell gives to a text item: whole numbers without decimals, other numbers with two.
 QString cellText(const sheet::XlsSheet::Value& value);
 
+/// Whether the two tables hold the same employees in the same order.
+bool listSameEmployees(const dbf::Table& one, const dbf::Table& other);
+
 /// Writes the paired columns into the table, then trims every text of the employee table and drops its
 /// nameless records, all in one transaction.
 ///
-/// Refuses a cell that GBK cannot hold, a sheet that brings no name at all, and one that would take an
+/// Refuses a cell that GBK cannot hold, an import that would bring nothing in, and one that would take an
 /// employee's name away.
 void importSheet(store::Store& store, const store::TableId& target, const sheet::XlsSheet& sheet,
                  const std::vector<ColumnPair>& pairs, ImportMode mode, const Progress& progress = {});

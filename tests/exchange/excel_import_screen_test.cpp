@@ -156,6 +156,23 @@ TEST_F(ExcelImportScreen, EachRefusalLeadsBackToWhereItCanBeMended)
     EXPECT_EQ(cell(1, MappingList::TargetNumber).data().toInt(), 2) << "the ticks are kept";
 }
 
+TEST_F(ExcelImportScreen, RowsAreOverwrittenOnlyInTheOrderThatTheListShows)
+{
+    relateTemplate();
+    tick({6});
+    click("overwrite");
+    const dbf::Table reordered = store().employees().withRows({3, 2, 1, 0});
+    store::Transaction transaction(store());
+    transaction.put(store::tables::qirnxszk, reordered);
+    transaction.commit();
+
+    execute(u"已在其他窗口中变动");
+    EXPECT_EQ(valuesOf(store().employees(), u"籍贯"), valuesOf(reordered, u"籍贯"));
+    EXPECT_EQ(find<ui::ListView>("drmbk_zdls1")->text(0, 1), reordered.text(0, 1));
+    execute(u"已经导入");
+    EXPECT_EQ(valuesOf(store().employees(), u"籍贯").first(3).join(u' '), u"北京市 河南省 辽宁省"_s);
+}
+
 TEST_F(ExcelImportScreen, AMappingDoesNotOutliveTheItems)
 {
     relateTemplate();

@@ -110,10 +110,13 @@ TEST_F(SheetImport, TheModesAndTheTidyPass)
 
 TEST_F(SheetImport, WhatWouldLoseOrGarbleRecordsIsRefused)
 {
+    const XlsSheet sheet = sheetOf({{1.0, u"丙"_s, u"丙"_s}, {2.0, Value(), u"𠮷"_s}});
+    EXPECT_THAT(refusalOf([&] { import(sheet, numberAndName, ImportMode::Overwrite); }),
+                HasText(u"没有可以覆盖的"_s));
+
     addEmployee(u"1", u"甲");
     addEmployee(u"2", u"乙");
     const FolderImage before = imageOf(root());
-    const XlsSheet sheet = sheetOf({{1.0, u"丙"_s, u"丙"_s}, {2.0, Value(), u"𠮷"_s}});
     const struct {
         XlsSheet sheet;
         std::vector<ColumnPair> pairs;
