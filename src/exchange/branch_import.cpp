@@ -37,9 +37,9 @@ dbf::Table keysOf(const dbf::Table& source, const dbf::Table& employees, const Q
 
 } // namespace
 
-ImportCounts importEmployees(store::Store& store, const QString& folder,
-                             const std::function<bool(const EmployeeKey&)>& mayOverwrite,
-                             const Progress& progress)
+ImportSummary importEmployees(store::Store& store, const QString& folder,
+                              const std::function<bool(const EmployeeKey&)>& mayOverwrite,
+                              const Progress& progress)
 {
     if (!Journal::committedFiles(folder).contains(employeeFileName().toUpper()))
         throw Refusal(u"该文件夹没有您要导入的数据资料！"_s, Title::Gentle, Icon::Information);
@@ -57,7 +57,11 @@ ImportCounts importEmployees(store::Store& store, const QString& folder,
     ByKey<int> firstSourceRows;
     firstSourceRows.reserve(source.rowCount());
 
-    ImportCounts counts;
+    ImportSummary summary;
+    for (const dbf::Column& item : source.columns()) {
+        if (!employees.findColumn(item.name, item.type))
+            summary.itemsLeftOut.append(item.name);
+    }
     for (int row = 0; row < source.rowCount(); ++row) {
         progress(row, source.rowCount());
         const EmployeeKey key(keys, row);
@@ -67,9 +71,9 @@ ImportCounts importEmployees(store::Store& store, const QString& folder,
         dbf::Rows& targets = rowsHere[key];
         if (targets.empty()) {
             targets.push_back(employees.appendRow());
-            ++counts.added;
+            ++summary.added;
         } else if (mayOverwrite(key)) {
-            ++counts.updated;
+            ++summary.updated;
         } else {
             continue;
         }
@@ -77,7 +81,7 @@ ImportCounts importEmployees(store::Store& store, const QString& folder,
             copier.copy(sourceRow, target);
     }
     transaction.commit();
-    return counts;
+    return summary;
 }
 
 void importPhotos(store::Store& store, const QString& folder,

@@ -5,16 +5,17 @@
 /// Takes in what another installation has exported. Each import is one transaction and only reads its folder.
 namespace tolvenar::exchange {
 
-struct ImportCounts {
+struct ImportSummary {
     int added = 0;
     int updated = 0;
+    QStringList itemsLeftOut; ///< of the source: there is no item of that name and kind here
 };
 
 /// Appends the folder's employees, and overwrites those that are here already where `mayOverwrite` agrees.
 /// Values go by item name and kind; an employee without number or name is passed over.
-ImportCounts importEmployees(store::Store& store, const QString& folder,
-                             const std::function<bool(const store::EmployeeKey&)>& mayOverwrite,
-                             const Progress& progress = {});
+ImportSummary importEmployees(store::Store& store, const QString& folder,
+                              const std::function<bool(const store::EmployeeKey&)>& mayOverwrite,
+                              const Progress& progress = {});
 
 /// Copies every file of `folder` into the photo folder, over one of its name only where `mayReplace` agrees.
 void importPhotos(store::Store& store, const QString& folder,

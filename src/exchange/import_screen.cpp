@@ -11,6 +11,25 @@ namespace tolvenar::exchange {
 
 using namespace ui;
 
+namespace {
+
+QString summaryText(const ImportSummary& summary)
+{
+    QString text =
+        u"数据导入完毕！\n说明：本次共导入了【%1】位员工的资料，其中：新增加【%2】位、更新【%3】位。"_s
+            .arg(summary.added + summary.updated)
+            .arg(summary.added)
+            .arg(summary.updated);
+    // Whoever imports an export into a new installation must not take the five fixed items for everything.
+    if (!summary.itemsLeftOut.isEmpty()) {
+        text += u"\n注意：本系统没有名称和类型都相同的项目，以下内容没有导入：%1。"_s.arg(
+            summary.itemsLeftOut.join(u'、'));
+    }
+    return text;
+}
+
+} // namespace
+
 ImportScreen::ImportScreen(const Context& context) : Screen(context, "daoruwj", u"导入数据资料")
 {
     setBody(Column{
@@ -77,16 +96,12 @@ void ImportScreen::takeEmployees()
         return percent == 0 ? u"正在导入数据资料，请等待..........."_s
                             : u"正在导入数据资料【%1%】，请等待........"_s.arg(percent, 0, 'f', 2);
     };
-    ImportCounts counts;
+    ImportSummary summary;
     progress_->during(caption, [&](const Progress& progress) {
-        counts = importEmployees(store(), folderNamed(store(), dataFolder_->value()), mayOverwrite, progress);
+        summary =
+            importEmployees(store(), folderNamed(store(), dataFolder_->value()), mayOverwrite, progress);
     });
-    desk().inform(
-        Title::Gentle,
-        u"数据导入完毕！\n说明：本次共导入了【%1】位员工的资料，其中：新增加【%2】位、更新【%3】位。"_s
-            .arg(counts.added + counts.updated)
-            .arg(counts.added)
-            .arg(counts.updated));
+    desk().inform(Title::Gentle, summaryText(summary));
     dataFolder_->clear();
 }
 

@@ -55,7 +55,9 @@ TEST_F(FolderScreens, ImportAsksForEachEmployeeAndPhotoThatIsHereAlready)
         writeFile(folder + u"/ZHAOPIAN/"_s + name, "new");
     exchange::saveData(store(), folder);
     store::Transaction transaction(store());
-    transaction.put(store::tables::qirnxszk, sample.withRows({0, 1}));
+    dbf::Columns items = sample.columns();
+    std::erase_if(items, [](const dbf::Column& item) { return item.name == u"籍贯"; });
+    transaction.put(store::tables::qirnxszk, sample.withRows({0, 1}).withColumns(items));
     transaction.writeFile(u"zhaopian/A.JPG"_s, "old");
     transaction.writeFile(u"zhaopian/b.jpg"_s, "old");
     transaction.commit();
@@ -67,7 +69,8 @@ TEST_F(FolderScreens, ImportAsksForEachEmployeeAndPhotoThatIsHereAlready)
     desk.willAnswerYes(
         QString(u"姓名为【%1】，员工编号为【%2】"_s.arg(sample.text(0, 1), sample.text(0, 0))));
     desk.willAnswerNo(u"覆盖系统原有资料吗");
-    desk.willBeTold(u"共导入了【11】位员工的资料，其中：新增加【10】位、更新【1】位。");
+    desk.willBeTold(u"共导入了【11】位员工的资料，其中：新增加【10】位、更新【1】位。\n"
+                    "注意：本系统没有名称和类型都相同的项目，以下内容没有导入：籍贯。");
     desk.willAnswerYes(u"【照片资料】导入到系统中吗");
     desk.willAnswerYes(u"照片【a.jpg】");
     desk.willAnswerNo(u"照片【b.jpg】");

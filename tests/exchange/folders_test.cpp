@@ -108,13 +108,14 @@ TEST_F(Folders, AnImportMatchesEmployeesByKeyAndValuesByNameAndKind)
                     {{u"家庭成员及主要社会关系", u"旧"}, {u"入职", u"2001.02.03"}, {u"总厂自用", u"留"}});
 
     QStringList asked;
-    const ImportCounts counts = importEmployees(store(), backup, [&](const store::EmployeeKey& key) {
+    const ImportSummary summary = importEmployees(store(), backup, [&](const store::EmployeeKey& key) {
         asked.append(key.number());
         return key.name() == u"甲";
     });
     const dbf::Table employees = onDisk(tables::qirnxszk);
     EXPECT_EQ(asked.join(u' '), u"1 2 01"_s);
-    EXPECT_EQ(std::pair(counts.added, counts.updated), std::pair(1, 2));
+    EXPECT_EQ(std::pair(summary.added, summary.updated), std::pair(1, 2));
+    EXPECT_EQ(summary.itemsLeftOut.join(u' '), u"入职 分厂自用"_s);
     EXPECT_EQ(valuesOf(employees, u"家庭成员及主要社会关系").join(u'|'), u"新甲|旧|新甲|另一位"_s);
     EXPECT_EQ(valuesOf(employees, u"入职").join(u'|'), u"2001.02.03|2001.02.03|2001.02.03|"_s);
     EXPECT_EQ(valuesOf(employees, u"总厂自用").join(u'|'), u"留|留|留|"_s);
