@@ -20,8 +20,8 @@ void Backdrop::setPicture(const QString& path)
     const std::pair source(path, QFileInfo(path).lastModified());
     if (std::exchange(source_, source) == source)
         return;
-    picture_ = loadPicture(path, screen()->size() * devicePixelRatio());
-    stretched_ = {};
+    // Only a much larger picture is worth shrinking before it is stretched over the window.
+    picture_ = loadPicture(path, screen()->size() * devicePixelRatio() * 2);
     update();
 }
 
@@ -29,14 +29,8 @@ void Backdrop::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ui::colors::canvas);
-    if (!hasPicture())
-        return;
-    if (const QSize pixels = size() * devicePixelRatio(); stretched_.size() != pixels) {
-        stretched_ =
-            QPixmap::fromImage(picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        stretched_.setDevicePixelRatio(devicePixelRatio());
-    }
-    painter.drawPixmap(0, 0, stretched_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), picture_);
 }
 
 void Backdrop::mousePressEvent(QMouseEvent*)

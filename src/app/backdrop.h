@@ -29,7 +29,6 @@ protected:
 private:
     std::pair<QString, QDateTime> source_;
     QImage picture_;
-    QPixmap stretched_;
 };
 
 } // namespace tolvenar::app

@@ -17,7 +17,8 @@ ConditionRow::ConditionRow(int number, QStringView title)
     setObjectName(u"condition%1"_s.arg(number));
     QLabel* itemLabel = styled(label(u"您想浏览的员工项目名称："), Look::Note);
     QLabel* textLabel = styled(label(u"您想浏览的主要内容："), Look::Note);
-    textLabel->setFixedWidth(styledSizeHint(itemLabel).width());
+    static const int labelWidth = styledSizeHint(itemLabel).width();
+    textLabel->setFixedWidth(labelWidth);
     textLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item_->setMinimumWidth(140);
 

@@ -44,8 +44,11 @@ DateField::DateField(QStringView column, int firstSpinner, int daysFromToday)
     setFocusProxy(spinners_->day());
     layout()->addItem(new QSpacerItem(spacing / 2, 0, QSizePolicy::Fixed));
     // The rules must not move when the arrows come and go.
-    for (QSpinBox* box : spinners_->findChildren<QSpinBox*>())
-        box->setFixedWidth(styledSizeHint(box).width());
+    static const int yearWidth = styledSizeHint(spinners_->year()).width();
+    static const int dayWidth = styledSizeHint(spinners_->day()).width();
+    spinners_->year()->setFixedWidth(yearWidth);
+    spinners_->month()->setFixedWidth(dayWidth);
+    spinners_->day()->setFixedWidth(dayWidth);
 }
 
 void DateField::display(const Document& document)

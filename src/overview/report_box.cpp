@@ -65,13 +65,15 @@ void ReportBox::setReport(const QString& report)
         const QStringView piece = rest.first(nextPiece(rest));
         rest = rest.sliced(piece.size());
         insertPiece(cursor, piece);
+        // Fetched back from the very end, the box's cursor would have the last paragraph laid out unseen.
+        if (piece.data() == report.data())
+            moveCursor(QTextCursor::Start);
         if (!rest.isEmpty() && !piece.endsWith(paragraphEnd)) {
             addedBreaks_.append(cursor.position());
             cursor.insertBlock();
         }
     }
     cursor.endEditBlock();
-    moveCursor(QTextCursor::Start);
     updateGeometry();
 }
 

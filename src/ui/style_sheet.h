@@ -11,7 +11,8 @@ namespace tolvenar::ui {
 /// For a window without a parent. All that is put into it, dialogs included, takes its look from there.
 void applyStyleSheet(QWidget* window);
 
-/// The size hint that a control which is not in a window yet will have there.
+/// The size hint that a control which is not in a window yet will have there. It parses the sheet anew,
+/// so ask once for controls that are alike.
 QSize styledSizeHint(QWidget* control);
 
 } // namespace tolvenar::ui
