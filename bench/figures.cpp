@@ -40,7 +40,8 @@ void addStartAndScreens(FigureList& list)
 {
     const auto againstEmptyStart = [&](const string& caption, const string& benchmark, int size,
                                        std::optional<double> limit) {
-        list.add({caption, size, at(benchmark, size), "empty window", "startEmptyWindow", limit});
+        list.add(
+            {caption, size, at(benchmark, size), "empty window", at(benchmark, size) + ":emptyStart", limit});
     };
     againstEmptyStart("Start, up to the painted window", "startProgram", fewer, 4);
     againstEmptyStart("Start, up to the painted window", "startProgram", more, {});

@@ -14,7 +14,7 @@ constexpr int more = 100'000;
 double median(std::vector<double> values);
 
 /// One line of the table. A measurement is named "benchmark/size" for its time, and
-/// "benchmark/size:counter" for one of its counters, which are mebibytes.
+/// "benchmark/size:counter" for one of its counters, which are milliseconds unless named "...MiB".
 struct Figure {
     std::string caption;
     int size;

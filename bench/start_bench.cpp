@@ -37,32 +37,34 @@ QString besideThisProgram(QStringView name)
     return u"%1/%2"_s.arg(QCoreApplication::applicationDirPath(), name);
 }
 
-template <typename Measure>
-double medianOf(int runs, Measure measure)
+/// Takes turns with the yardstick, so that both meet the machine in the same state.
+void timeAgainstEmptyStart(benchmark::State& state, const WatchedDisplay& display, int runs,
+                           const std::function<double()>& seconds)
 {
-    std::vector<double> values(runs);
-    std::ranges::generate(values, measure);
-    return median(values);
-}
+    const QString emptyWindow = besideThisProgram(u"empty_window");
+    static const QByteArray emptyPicture = display.finishedPicture(emptyWindow, {});
 
-void timeStart(benchmark::State& state, const QString& program, const QString& folder)
-{
-    const WatchedDisplay display;
-    const QByteArray picture = display.finishedPicture(program, folder);
-    for (auto _ : state)
-        state.SetIterationTime(medianOf(11, [&] { return display.secondsUntil(picture, program, folder); }));
+    for (auto _ : state) {
+        std::vector<double> own;
+        std::vector<double> empty;
+        for (int run = 0; run < runs; ++run) {
+            empty.push_back(display.secondsUntil(emptyPicture, emptyWindow, {}));
+            own.push_back(seconds());
+        }
+        state.SetIterationTime(median(own));
+        state.counters["emptyStart"] = median(empty) * 1000;
+    }
 }
-
-void startEmptyWindow(benchmark::State& state)
-{
-    timeStart(state, besideThisProgram(u"empty_window"), {});
-}
-BENCHMARK(startEmptyWindow)->UseManualTime()->Iterations(1);
 
 void startProgram(benchmark::State& state)
 {
     const Installation installation(state.range());
-    timeStart(state, besideThisProgram(u"tolvenar"), installation.folder.path());
+    const QString program = besideThisProgram(u"tolvenar");
+    const QString folder = installation.folder.path();
+    const WatchedDisplay display;
+    const QByteArray picture = display.finishedPicture(program, folder);
+    timeAgainstEmptyStart(state, display, state.range() == fewer ? 21 : 3,
+                          [&] { return display.secondsUntil(picture, program, folder); });
 }
 BENCHMARK(startProgram)->Arg(fewer)->Arg(more)->UseManualTime()->Iterations(1);
 
@@ -83,8 +85,7 @@ void openFirst(benchmark::State& state, const MenuScreen& screen)
         peak = std::max(peak, answer[1].toDouble());
         return answer[0].toDouble();
     };
-    for (auto _ : state)
-        state.SetIterationTime(medianOf(3, secondsToOpen));
+    timeAgainstEmptyStart(state, display, state.range() == fewer ? 5 : 3, secondsToOpen);
     state.counters["peakMiB"] = peak;
     state.counters["allowedMiB"] = 100 + 2.5 * installation.employeeMebibytes();
 }

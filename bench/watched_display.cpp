@@ -41,7 +41,9 @@ WatchedDisplay::WatchedDisplay() : pixels_(folder_.filePath(u"Xvfb_screen0"_s))
     const uchar* mapped = pixels_.open(QIODevice::ReadOnly) ? pixels_.map(0, pixels_.size()) : nullptr;
     if (!mapped)
         throw Failure(pixels_.errorString());
-    upperHalf_ = {mapped, pixels_.size() / 2};
+    // The file begins with the server's name and its colours.
+    constexpr qsizetype header = 4096;
+    upperHalf_ = {mapped + header, pixels_.size() / 2};
     blank_ = upperHalf_.toByteArray();
 }
 
