@@ -8,14 +8,15 @@
 namespace tolvenar::ui {
 namespace {
 
-class EnterButton : public QPushButton {
+template <typename Button>
+class EnterButton : public Button {
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-            QPushButton::keyPressEvent(event);
+            Button::keyPressEvent(event);
         else if (!event->isAutoRepeat())
-            click();
+            this->click();
     }
 };
 
@@ -85,12 +86,12 @@ QFrame* separator(Qt::Orientation orientation)
 
 QPushButton* pushButton(QStringView text, const char* name)
 {
-    return captioned<EnterButton>(text, name);
+    return captioned<EnterButton<QPushButton>>(text, name);
 }
 
 QToolButton* iconButton(const char* icon, QStringView toolTip, const char* name)
 {
-    auto* made = withToolTip(captioned<QToolButton>({}, name), toolTip);
+    auto* made = withToolTip(captioned<EnterButton<QToolButton>>({}, name), toolTip);
     made->setIcon(ui::icon(icon));
     made->setIconSize({18, 18});
     made->setAccessibleName(made->toolTip());

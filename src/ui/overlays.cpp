@@ -22,9 +22,14 @@ Overlay::Overlay(QWidget* parent, const char* name) : QFrame(parent)
 
 void Overlay::setVisible(bool visible)
 {
+    QWidget* const focused = window()->focusWidget();
     if (visible) {
+        if (!isAncestorOf(focused))
+            opener_ = focused;
         place();
         raise();
+    } else if (isAncestorOf(focused) && opener_ && opener_->isVisible()) {
+        opener_->setFocus();
     }
     QFrame::setVisible(visible);
 }

@@ -4,6 +4,7 @@
 #include "ui/layouts.h"
 
 #include <QFrame>
+#include <QPointer>
 
 #include <optional>
 
@@ -14,6 +15,7 @@ class QPushButton;
 namespace tolvenar::ui {
 
 /// A card that floats over the middle of its parent, outside any layout. Hidden until shown.
+/// When it goes, it gives the focus back to where it came from.
 class Overlay : public QFrame {
 public:
     Overlay(QWidget* parent, const char* name);
@@ -30,6 +32,7 @@ private:
     void place();
 
     bool covering_ = false;
+    QPointer<QWidget> opener_;
 };
 
 /// The slots for which a form has no room: "更多" opens the panel and its "返回" closes it.

@@ -3,6 +3,7 @@
 #include "ui/date_boxes.h"
 #include "ui/edit_menu.h"
 #include "ui/list_view.h"
+#include "ui/overlays.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,6 +118,17 @@ TEST_F(Kit, AnUntouchedMemoKeepsItsLineEnds)
     EXPECT_EQ(screen->memo->value(), u"一\r二\n三"_s);
     type("memo", u"一\n二");
     EXPECT_EQ(screen->memo->value(), u"一\r\n二"_s);
+}
+
+TEST_F(Kit, AnOverlayGivesTheFocusBack)
+{
+    auto* overlay = new Overlay(screen, "overlay");
+    fill(overlay, new TextBox("inside"));
+    type("combo", u"甲");
+    overlay->show();
+    type("inside", u"乙");
+    overlay->hide();
+    EXPECT_TRUE(find("combo")->hasFocus());
 }
 
 TEST_F(Kit, AScreenOpensCentredWithinItsRoomAndLocksWhenTheItemsChange)
