@@ -4,21 +4,36 @@
 #include "support/locations.h"
 #include "support/readers.h"
 
+#include <QDeadlineTimer>
+#include <QTemporaryFile>
+#include <QThread>
+
 namespace tolvenar::test {
 namespace {
 
-constexpr int patience = 60'000;
+constexpr int patience = 120'000;
+
+QString keysym(QChar character)
+{
+    return u"U%1"_s.arg(int(character.unicode()), 4, 16, QChar(u'0'));
+}
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(const QString& extraCharacters)
 {
-    server_.start(u"Xvfb"_s, u"-displayfd 1 -screen 0 1366x768x24 -nolisten tcp -noreset"_s.split(u' '));
+    // With auto-repeat (-r turns it off), a key that a busy machine is slow to release would count twice.
+    server_.start(u"Xvfb"_s, u"-displayfd 1 -screen 0 1366x768x24 -nolisten tcp -noreset -r"_s.split(u' '));
     while (!server_.canReadLine()) {
         if (!server_.waitForReadyRead(patience))
-            throw Failure(u"Xvfb did not start"_s);
+            throw Failure(u"Xvfb did not start: "_s + QString::fromUtf8(server_.readAllStandardError()));
     }
     name_ = u':' + QString::fromUtf8(server_.readLine().trimmed());
+
+    // In the middle of the display the pointer would raise tool tips and pick menu entries.
+    xdotool({u"mousemove"_s, u"0"_s, u"0"_s});
+    if (!extraCharacters.isEmpty())
+        addKeys(extraCharacters);
 }
 
 VirtualDisplay::~VirtualDisplay()
@@ -27,32 +42,120 @@ VirtualDisplay::~VirtualDisplay()
     server_.waitForFinished();
 }
 
+// For a character without a key, xdotool borrows one and gives it back at once. A program that looks
+// the key up a moment too late reads another character, or none.
+void VirtualDisplay::addKeys(const QString& characters) const
+{
+    constexpr int firstSpareKey = 208;
+    QString keys;
+    for (int key = firstSpareKey; const QChar character : characters)
+        keys += u"key <I%1> { [ %2 ] }; "_s.arg(key++).arg(keysym(character));
+
+    QTemporaryFile keymap;
+    keymap.open();
+    keymap.write(uR"(xkb_keymap {
+        xkb_keycodes { include "evdev" };
+        xkb_types { include "complete" };
+        xkb_compat { include "complete" };
+        xkb_symbols { include "pc+us" %1 };
+    };)"_s.arg(keys)
+                     .toUtf8());
+    keymap.close();
+    runProgram(u"xkbcomp"_s, {keymap.fileName(), name_});
+}
+
 QString VirtualDisplay::waitForWindow(const QString& title) const
 {
-    return xdotool({u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, title}).section(u'\n', 0, 0);
+    QStringList found;
+    waitUntil(u"a window is titled "_s + title, [&] {
+        found = visibleWindows(title);
+        return !found.isEmpty();
+    });
+    return found.first();
+}
+
+QString VirtualDisplay::waitForMenu(const QString& owner) const
+{
+    QStringList found;
+    waitUntil(u"a menu has dropped down"_s, [&] {
+        found = visibleWindows();
+        found.removeAll(owner);
+        return !found.isEmpty();
+    });
+    return found.first();
+}
+
+void VirtualDisplay::waitUntilGone(const QString& window) const
+{
+    waitUntil(u"window %1 has closed"_s.arg(window), [&] { return !visibleWindows().contains(window); });
+}
+
+void VirtualDisplay::press(const QString& window, const QString& keys) const
+{
+    QStringList arguments{u"windowfocus"_s, window, u"key"_s};
+    for (const QString& key : keys.split(u' '))
+        arguments +=
+            QStringList(key.contains(u'*') ? key.section(u'*', 1).toInt() : 1, key.section(u'*', 0, 0));
+    pressed_.append(keys);
+    xdotool(arguments);
+}
+
+void VirtualDisplay::type(const QString& window, const QString& text) const
+{
+    QStringList keys;
+    std::ranges::transform(text, std::back_inserter(keys), keysym);
+    press(window, keys.join(u' '));
+}
+
+QStringList VirtualDisplay::visibleWindows(const QString& title) const
+{
+    const QStringList criterion =
+        title.isEmpty() ? QStringList{u"--class"_s, u"."_s} : QStringList{u"--name"_s, title};
+    // The search fails quietly when it finds nothing, and loudly when a window goes while it looks.
+    QString complaint;
+    for (const QDeadlineTimer deadline(patience); !deadline.hasExpired();) {
+        QProcess search;
+        search.start(u"env"_s, xdotoolCommand(QStringList{u"search"_s, u"--onlyvisible"_s} + criterion));
+        const bool finished = search.waitForFinished(patience);
+        complaint = QString::fromUtf8(search.readAllStandardError());
+        if (finished && search.exitStatus() == QProcess::NormalExit && complaint.isEmpty())
+            return QString::fromUtf8(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    throw Failure(u"xdotool cannot list the windows: "_s + complaint);
+}
+
+void VirtualDisplay::waitUntil(const QString& what, const std::function<bool()>& holds) const
+{
+    for (const QDeadlineTimer deadline(patience); !deadline.hasExpired(); QThread::msleep(20)) {
+        if (holds())
+            return;
+    }
+    QString windows;
+    for (const QString& window : visibleWindows())
+        windows += window + u' ' + xdotool({u"getwindowname"_s, window});
+    throw Failure(u"Waited in vain until %1.\nThe keys so far: %2\nThe display shows:\n%3"_s.arg(
+        what, pressed_.join(u", "), windows.isEmpty() ? u"nothing; the program has ended"_s : windows));
+}
+
+QStringList VirtualDisplay::xdotoolCommand(const QStringList& arguments) const
+{
+    return QStringList{u"DISPLAY="_s + name_, u"LC_ALL=C.UTF-8"_s, u"xdotool"_s} + arguments;
 }
 
 QString VirtualDisplay::xdotool(const QStringList& arguments) const
 {
-    return runProgram(u"env"_s,
-                      QStringList{u"DISPLAY="_s + name_, u"LC_ALL=C.UTF-8"_s, u"xdotool"_s} + arguments);
+    return runProgram(u"env"_s, xdotoolCommand(arguments));
 }
 
-void VirtualDisplay::click(const QString& window, QPoint position) const
+RunningProgram::RunningProgram(const VirtualDisplay& display, const QString& folder, const QString& home)
 {
-    xdotool({u"mousemove"_s, u"--window"_s, window, QString::number(position.x()),
-             QString::number(position.y()), u"click"_s, u"1"_s});
-}
-
-void VirtualDisplay::press(const QString& window, const QStringList& keys) const
-{
-    xdotool(QStringList{u"windowfocus"_s, u"--sync"_s, window, u"key"_s} + keys);
-}
-
-RunningProgram::RunningProgram(const VirtualDisplay& display, const QString& folder)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Nothing of the developer's desktop comes along: no input method, theme, scale or dialog history.
+    QProcessEnvironment environment;
+    environment.insert(u"PATH"_s, qEnvironmentVariable("PATH"));
+    environment.insert(u"HOME"_s, home);
+    environment.insert(u"XDG_RUNTIME_DIR"_s, qEnvironmentVariable("XDG_RUNTIME_DIR"));
     environment.insert(u"DISPLAY"_s, display.name());
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     // The window system's libraries hold on to memory until the end; the other tests look for our leaks.
@@ -61,6 +164,8 @@ RunningProgram::RunningProgram(const VirtualDisplay& display, const QString& fol
     process_.setWorkingDirectory(folder);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(programPath(), QStringList());
+    if (!process_.waitForStarted(patience))
+        throw Failure(u"%1 did not start: %2"_s.arg(programPath(), process_.errorString()));
 }
 
 std::optional<int> RunningProgram::waitForExit()
