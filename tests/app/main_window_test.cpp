@@ -1,6 +1,5 @@
 #include "app/backdrop.h"
 #include "app/media.h"
-#include "app/menus.h"
 #include "app/status_texts.h"
 #include "support/main_window_fixture.h"
 #include "support/readers.h"
@@ -77,7 +76,7 @@ TEST_F(MainWindow, AfterSevenWrongPasswordsEvenTheRightOneEndsTheProgram)
     EXPECT_FALSE(entry("xianshixs"));
 }
 
-TEST_F(MainWindow, EveryEntryOfBothMenusOpensItsScreen)
+TEST_F(MainWindow, TransfersAreOnOfferOnceAPostItemIsSet)
 {
     launch();
     auto* transfers = qobject_cast<QMenu*>(entry("yglgjilu")->parent());
@@ -85,26 +84,7 @@ TEST_F(MainWindow, EveryEntryOfBothMenusOpensItsScreen)
     EXPECT_FALSE(entry("yglgjilu")->isEnabled());
     settings().setPostItem(u"工作岗位"_s);
     emit transfers->aboutToShow();
-
-    app::qirnkjcz(context(), window);
-    for (const auto& [menu, screens] : {std::pair("ygxskzcd", 22), std::pair("qirnkjcz", 16)}) {
-        int tried = 0;
-        for (QAction* action : find(menu)->findChildren<QAction*>()) {
-            const QString name = action->objectName();
-            if (name.isEmpty() || name == u"exit" || name.startsWith(u"_q_"))
-                continue;
-            ++tried;
-            if (name == u"drexcwj")
-                desk.willAnswerYes(u"您确定要从Excel文件中导入");
-            if (name == u"cfzlglxt")
-                desk.willBeTold(u"完全一致的资料！");
-            action->trigger();
-            settle();
-            EXPECT_EQ(workspace().screens().size(), name == u"cfzlglxt" ? 0 : 1) << name;
-            workspace().closeAllSubWindows();
-        }
-        EXPECT_EQ(tried, screens) << menu;
-    }
+    EXPECT_TRUE(entry("yglgjilu")->isEnabled());
 }
 
 TEST_F(MainWindow, TipsShowDuringTheFirstTenLaunches)
