@@ -29,6 +29,7 @@ VirtualDisplay::VirtualDisplay(const QString& extraCharacters)
             throw Failure(u"Xvfb did not start: "_s + QString::fromUtf8(server_.readAllStandardError()));
     }
     name_ = u':' + QString::fromUtf8(server_.readLine().trimmed());
+    ping_.emplace(name_);
 
     // In the middle of the display the pointer would raise tool tips and pick menu entries.
     xdotool({u"mousemove"_s, u"0"_s, u"0"_s});
@@ -92,12 +93,15 @@ void VirtualDisplay::waitUntilGone(const QString& window) const
 
 void VirtualDisplay::press(const QString& window, const QString& keys) const
 {
-    QStringList arguments{u"windowfocus"_s, window, u"key"_s};
-    for (const QString& key : keys.split(u' '))
-        arguments +=
-            QStringList(key.contains(u'*') ? key.section(u'*', 1).toInt() : 1, key.section(u'*', 0, 0));
     pressed_.append(keys);
-    xdotool(arguments);
+    waitUntilIdle(window);
+    xdotool({u"windowfocus"_s, window});
+    for (const QString& key : keys.split(u' ')) {
+        for (int times = key.contains(u'*') ? key.section(u'*', 1).toInt() : 1; times > 0; --times) {
+            waitUntilIdle(window);
+            xdotool({u"key"_s, key.section(u'*', 0, 0)});
+        }
+    }
 }
 
 void VirtualDisplay::type(const QString& window, const QString& text) const
@@ -130,6 +134,22 @@ void VirtualDisplay::waitUntil(const QString& what, const std::function<bool()>&
         if (holds())
             return;
     }
+    giveUp(what);
+}
+
+// Keys that pile up are handled in one go, ahead of what each has put off until the next turn of the
+// event loop, such as showing a new widget. Qt answers a ping as it reads it, so the first answer says
+// that the last key was read, the second that it was handled, and the third that a further turn is over.
+void VirtualDisplay::waitUntilIdle(const QString& window) const
+{
+    for (int turn = 0; turn < 3; ++turn) {
+        if (!ping_->isAnswered(window.toUInt(), QDeadlineTimer(patience)))
+            giveUp(u"window %1 is ready for a key"_s.arg(window));
+    }
+}
+
+void VirtualDisplay::giveUp(const QString& what) const
+{
     QString windows;
     for (const QString& window : visibleWindows())
         windows += window + u' ' + xdotool({u"getwindowname"_s, window});

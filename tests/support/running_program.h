@@ -1,18 +1,19 @@
 #pragma once
 
-#include "core/text.h"
+#include "support/window_ping.h"
 
 #include <QProcess>
 
 #include <functional>
+#include <optional>
 
 namespace tolvenar::test {
 
 /// An X server of the test's own, and a hand on its keyboard. It has no window manager.
 ///
-/// Nothing here waits for a fixed time. A program takes its keys in order however slow it is, so they
-/// may be typed ahead for as long as they go to one window. What a test must wait for is the coming
-/// and going of windows. A wait that is in vain throws, and names the keys so far and the windows left.
+/// Nothing here waits for a fixed time. Each key waits until the program has dealt with the one before,
+/// and a test waits for windows to come and go. A wait that is in vain throws, and names the keys so
+/// far and the windows that are left.
 class VirtualDisplay {
 public:
     /// The keyboard is an American one, with a further key for each of `extraCharacters`.
@@ -36,11 +37,14 @@ private:
     /// Without a title, all of them.
     QStringList visibleWindows(const QString& title = {}) const;
     void waitUntil(const QString& what, const std::function<bool()>& holds) const;
+    void waitUntilIdle(const QString& window) const;
+    [[noreturn]] void giveUp(const QString& what) const;
     QStringList xdotoolCommand(const QStringList& arguments) const;
     QString xdotool(const QStringList& arguments) const;
 
     QProcess server_;
     QString name_;
+    std::optional<WindowPing> ping_;
     mutable QStringList pressed_;
 };
 
