@@ -146,6 +146,8 @@ void MainWindow::grantAccess()
 {
     login_->hide();
     setMenuBar(ygxskzcd(context()));
+    // Left to itself it shows a moment later, and would miss an Alt typed right behind the password.
+    menuBar()->show();
     tips_->setVisible(earlyLaunch_);
     backdrop_->setFocus();
 }
