@@ -9,3 +9,9 @@ void tolvenar::fuzz::tryInput(BytesView input)
     sheet::readXlsSheet(isCompoundFile ? Bytes(input) : sheet::compound_file::around("Workbook", input),
                         u"workbook"_s);
 }
+
+/// libgsf loses a directory entry of a damaged file now and then, some hundred bytes.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libglib-2.0\n";
+}
