@@ -31,7 +31,7 @@ dbf::Columns staffColumns()
 
 dbf::Table generate(int count)
 {
-    std::minstd_rand random; // NOLINT(cert-msc32-c,cert-msc51-cpp): every run measures the same people
+    std::minstd_rand random; // unseeded: every run measures the same people
     const auto below = [&](qsizetype limit) { return int(random() % limit); };
     const auto oneOf = [&](const QString& words) {
         const QList<QStringView> all = QStringView(words).split(u'|');

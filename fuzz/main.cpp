@@ -1,6 +1,6 @@
 #include "fuzzer.h"
 
-// NOLINTNEXTLINE(readability-identifier-naming): libFuzzer's entry point
+/// The entry point of libFuzzer.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     try {

@@ -35,7 +35,7 @@ Bytes shutterSound()
     constexpr double clicks[] = {0.0, 0.085};
 
     Bytes samples;
-    std::minstd_rand random; // NOLINT(cert-msc32-c,cert-msc51-cpp): the same sound every time
+    std::minstd_rand random; // unseeded: the same sound every time
     std::uniform_real_distribution noise(-1.0, 1.0);
     for (quint32 sample = 0; sample < rate / 4; ++sample) {
         const double time = double(sample) / rate;

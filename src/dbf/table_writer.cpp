@@ -94,7 +94,8 @@ std::optional<TablePatches> patchesBetween(const Table& stored, const Table& cha
     }
 
     const auto offsetOf = [&](int row) {
-        return qint64(firstRowOffset(changed.columnCount()) + row * changed.rowPages().rowSize());
+        const size_t offset = firstRowOffset(changed.columnCount()) + row * changed.rowPages().rowSize();
+        return qint64(offset);
     };
     auto& runs = patches.table.runs;
     for (const int row : rows) {

@@ -74,7 +74,7 @@ std::optional<QDate> dateOfSerial(double days, bool from1904)
     // Sums of times can fall a hair short of midnight, which Excel shows as the next day.
     constexpr double halfSecond = 0.5 / 86400;
     const double day = std::floor(days + halfSecond);
-    if (!(day >= 0 && day <= double(origin.daysTo({9999, 12, 31}))))
+    if (std::isnan(day) || day < 0 || day > double(origin.daysTo({9999, 12, 31})))
         return std::nullopt;
 
     // Counting from 1900 begins with a day 0 and takes 1900 for a leap year.

@@ -24,8 +24,8 @@ DatePicker::DatePicker(const char* name, QDate date)
 
 bool DatePicker::focusNextPrevChild(bool next)
 {
-    return QWidget::focusNextPrevChild(
-        next); // NOLINT(bugprone-parent-virtual-call): skips the stops at month and day
+    // Passes over the stops that QDateEdit makes at month and day.
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event)

@@ -124,7 +124,7 @@ TEST(TableReader, DamageIsReportedOrHarmless)
     EXPECT_THAT(refusalOf([&] { read(table.substr(0, table.size() - 20), memos); }), HasText(u"t.dbf"_s));
     EXPECT_THAT(refusalOf([&] { read(table, memos.substr(0, 600)); }), HasText(u"t.fpt"_s));
 
-    std::minstd_rand random; // NOLINT(cert-msc32-c,cert-msc51-cpp): a failure must repeat
+    std::minstd_rand random; // unseeded: a failure must repeat
     for (int round = 0; round < 3000; ++round) {
         Bytes files[] = {table, memos};
         for (int hit = 0; hit < 3; ++hit)

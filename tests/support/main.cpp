@@ -6,8 +6,7 @@
 #include <gmock/gmock.h>
 
 /// Qt and the libraries under it keep caches until the process ends.
-extern "C" const char*
-__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer\nleak:libpulse\n";
 }
