@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QtConcurrentRun>
 
 namespace tolvenar::app {
 
@@ -21,16 +22,18 @@ void Backdrop::setPicture(const QString& path)
     if (std::exchange(source_, source) == source)
         return;
     // Only a much larger picture is worth shrinking before it is stretched over the window.
-    picture_ = loadPicture(path, screen()->size() * devicePixelRatio() * 2);
+    picture_ = QtConcurrent::run(loadPicture, path, screen()->size() * devicePixelRatio() * 2);
     update();
 }
 
 void Backdrop::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ui::colors::canvas);
+    const QImage picture = picture_.result();
+    if (picture.isNull() || picture.hasAlphaChannel())
+        painter.fillRect(rect(), ui::colors::canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture_);
+    painter.drawImage(rect(), picture);
 }
 
 void Backdrop::mousePressEvent(QMouseEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileInfo>
+#include <QFuture>
 #include <QWidget>
 
 namespace tolvenar::app {
@@ -14,7 +15,7 @@ public:
 
     /// Stretched to fill the backdrop. A missing or unreadable file shows none.
     void setPicture(const QString& path);
-    bool hasPicture() const { return !picture_.isNull(); }
+    bool hasPicture() const { return !picture_.result().isNull(); }
 
 signals:
     void pressed();
@@ -28,7 +29,7 @@ protected:
 
 private:
     std::pair<QString, QDateTime> source_;
-    QImage picture_;
+    QFuture<QImage> picture_ = QtFuture::makeReadyFuture(QImage()); ///< decoded while the window is set up
 };
 
 } // namespace tolvenar::app

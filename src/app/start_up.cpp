@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QThreadPool>
 
 namespace tolvenar::app {
 namespace {
@@ -29,6 +31,9 @@ int run(ui::DialogDesk& desk)
     if (!gbk::isAvailable())
         throw Refusal(u"本机的Qt缺少GBK编码支持，系统无法运行！"_s);
     const InstanceLock lock(QDir::currentPath());
+
+    // Qt lists the system's fonts on first use, which takes as long as reading the tables.
+    QThreadPool::globalInstance()->start([font = QApplication::font()] { QFontMetrics(font).height(); });
 
     FileSystem files;
     const Clock clock;

@@ -6,6 +6,8 @@
 #include "overview/value_section.h"
 #include "store/settings.h"
 
+#include <QtConcurrentMap>
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -203,29 +205,38 @@ QString yg_zhbgxc(const ReportSources& sources)
         return total;
 
     const Census census(sources.employees);
-    const QStringList sections{
-        total,
-        sexSentence(census),
-        sources.sfyyyclb_1 ? itemParagraph(categories, census) : QString(),
-        itemParagraph(ethnicGroups, census),
-        surnameParagraph(census),
-        itemParagraph(parties, census),
-        itemParagraph(nativePlaces, census),
-        regionParagraph(census, sources.regions),
-        spanParagraphs(ages, census, sources.today),
-        itemParagraph(education, census),
-        itemParagraph(offices, census),
-        spanParagraphs(yearsInOffice, census, sources.today),
-        itemParagraph(workUnits, census),
-        itemParagraph(unitAddresses, census),
-        itemParagraph(posts, census),
-        spanParagraphs(yearsOfWork, census, sources.today),
-        itemParagraph(talents, census),
-        itemParagraph(homes, census),
-        mobileParagraph(census),
-        otherItemParagraphs(census),
+    const auto item = [&](const ValueSection& section) {
+        return [&] { return itemParagraph(section, census); };
     };
-    return sections.join(QString());
+    const auto span = [&](const SpanSection& section) {
+        return [&] { return spanParagraphs(section, census, sources.today); };
+    };
+    using Section = std::function<QString()>;
+    const QList<Section> sections{
+        [&] { return sexSentence(census); },
+        [&] { return sources.sfyyyclb_1 ? itemParagraph(categories, census) : QString(); },
+        item(ethnicGroups),
+        [&] { return surnameParagraph(census); },
+        item(parties),
+        item(nativePlaces),
+        [&] { return regionParagraph(census, sources.regions); },
+        span(ages),
+        item(education),
+        item(offices),
+        span(yearsInOffice),
+        item(workUnits),
+        item(unitAddresses),
+        item(posts),
+        span(yearsOfWork),
+        item(talents),
+        item(homes),
+        [&] { return mobileParagraph(census); },
+        [&] { return otherItemParagraphs(census); },
+    };
+    // The main window waits for the report. Its sections only read the snapshot, so they share the cores.
+    return total + QtConcurrent::blockingMapped<QStringList>(sections, [](const Section& write) {
+                       return write();
+                   }).join(QString());
 }
 
 } // namespace tolvenar::overview

@@ -79,6 +79,9 @@ void installTheme()
     font.setFamily(u"WenQuanYi Micro Hei"_s);
 #endif
     font.setPixelSize(14);
+    // Glyphs on whole pixels are drawn once and reused. On a scaled display they would be spaced unevenly.
+    if (qApp->devicePixelRatio() == 1)
+        font.setHintingPreference(QFont::PreferFullHinting);
 
     QApplication::setStyle(new WindowStyle);
     QApplication::setFont(font);
