@@ -50,7 +50,7 @@ void searchDocuments(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(search(documents.store, byKeyword));
 }
-BENCHMARK(searchDocuments)->Apply(bothSizes)->Iterations(20);
+BENCHMARK(searchDocuments)->Apply(bothSizes)->Iterations(10)->Repetitions(7);
 
 /// The first search of a session, which has to read the tables.
 void searchDocumentsUnread(benchmark::State& state)
@@ -65,7 +65,7 @@ void searchDocumentsUnread(benchmark::State& state)
         benchmark::DoNotOptimize(search(fresh, byKeyword));
     }
 }
-BENCHMARK(searchDocumentsUnread)->Apply(bothSizes)->Iterations(5);
+BENCHMARK(searchDocumentsUnread)->Apply(bothSizes)->Iterations(3)->Repetitions(7);
 
 } // namespace
 } // namespace tolvenar::bench
