@@ -66,15 +66,6 @@ protected:
             states += isEnabled(name) ? u'1' : u'0';
         return states;
     }
-
-    Xlsx written(const char* command, QStringView question, const QString& name)
-    {
-        desk.willAnswerYes(question);
-        desk.willChooseFolder(outside());
-        desk.willBeTold(u"编辑用文件形成完毕！\n（文件名称为：%1/%2.xlsx）"_s.arg(outside(), name));
-        click(command);
-        return readXlsx(u"%1/%2.xlsx"_s.arg(outside(), name));
-    }
 };
 
 } // namespace tolvenar::test

@@ -129,6 +129,16 @@ void ScreenTest::showPage(QStringView caption)
     throw Failure(u"no page "_s + caption.toString());
 }
 
+Xlsx ScreenTest::written(const char* command, QStringView question, const QString& name)
+{
+    const QString path = u"%1/%2.xlsx"_s.arg(outside(), name);
+    desk.willAnswerYes(question);
+    desk.willChooseFolder(outside());
+    desk.willBeTold(u"编辑用文件形成完毕！\n（文件名称为：%1）"_s.arg(path));
+    click(command);
+    return readXlsx(path);
+}
+
 void ScreenTest::screenshot(const char* name)
 {
     settle();

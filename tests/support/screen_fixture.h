@@ -2,6 +2,7 @@
 
 #include "support/scripted_desk.h"
 #include "support/store_fixture.h"
+#include "support/workbooks.h"
 #include "ui/workspace.h"
 
 namespace tolvenar::test {
@@ -43,6 +44,9 @@ protected:
     void clickRow(const char* name, int row);
     /// Clicks the visible tab with this caption.
     void showPage(QStringView caption);
+
+    /// Clicks a button that writes the workbook `name`, agrees to its question, and reads the file back.
+    Xlsx written(const char* command, QStringView question, const QString& name);
 
     /// Saves a picture of the window, when TOLVENAR_SCREENSHOTS names a folder for it.
     void screenshot(const char* name);

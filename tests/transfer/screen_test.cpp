@@ -43,15 +43,6 @@ protected:
         desk.willAnswerYes(u"的员工调岗资料进行修改吗？");
         click("Cmd_xg1");
     }
-
-    Xlsx written(const char* command, QStringView question, const QString& name)
-    {
-        desk.willAnswerYes(question);
-        desk.willChooseFolder(outside());
-        desk.willBeTold(u"Excel编辑用文件形成完毕！\n（文件名称为：%1/%2.xlsx）"_s.arg(outside(), name));
-        click(command);
-        return readXlsx(u"%1/%2.xlsx"_s.arg(outside(), name));
-    }
 };
 
 TEST_F(TransferScreen, RecordsTheInitialPostWithTheFirstTransferOnly)
