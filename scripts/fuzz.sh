@@ -21,6 +21,33 @@ for age in current old; do
     cp "$data/QIRNXSZK.FPT" "$runs/memo/$age"
 done
 printf 'Tolvenar journal 1\nP\1\0\0\0\0\0\0\0\7\0\0\0\2\0\0\0datas/axy' >"$runs/journal/patch"
+/usr/bin/python3 - "$runs" tests/data/folder-current/DATAS <<'PYTHON'
+import struct, sys
+runs, data = sys.argv[1:]
+read = lambda name: open(f'{data}/{name}', 'rb').read()
+def save(name, *parts):
+    open(f'{runs}/{name}', 'wb').write(b''.join(parts))
+def counted(table, rows):
+    return table[:4] + struct.pack('<I', rows) + table[8:]
+
+# Writers that stopped between adding a row and counting it.
+table, memos, container = read('QIRNXSZK.DBF'), read('QIRNXSZK.FPT'), read('qirnbase.DBC')
+rows = struct.unpack_from('<I', table, 4)[0]
+for name, count in [('short', rows - 1), ('uncounted', 0)]:
+    save(f'table/{name}', counted(table, count), b'MEMOFILE', memos)
+save('container/short', counted(container, struct.unpack_from('<I', container, 4)[0] - 1),
+     b'MEMOFILE', read('qirnbase.DCT'))
+
+# Pointers past the end: memo blocks that a cut memo file lacks, a free block and an entry beyond the
+# file, and a journal entry longer than the journal.
+save('table/memos-cut', table, b'MEMOFILE', memos[:len(memos) // 2])
+save('memo/free-past-end', struct.pack('>I', 0xFFFFFF), memos[4:])
+save('memo/entry-past-end', memos[:516], struct.pack('>I', 0x7FFFFFFF), memos[520:])
+entry = lambda action, number, path, size, rest=b'': (
+    action + struct.pack('<qII', number, len(path), size) + path + rest)
+save('journal/entry-past-end', b'Tolvenar journal 1\n', entry(b'P', 1, b'datas/a', 0x7FFFFFFF, b'xy'))
+save('journal/patch-past-end', b'Tolvenar journal 1\n', entry(b'P', 2**62, b'datas/a', 2, b'xy'))
+PYTHON
 cp tests/data/workbooks/*.xls "$runs/xls"
 /usr/bin/python3 - "$runs/xls" <<'PYTHON'
 import datetime, sys, xlwt
@@ -39,6 +66,11 @@ for reader in "${readers[@]}"; do
     fuzzers+=($!)
 done
 status=0
-for fuzzer in "${fuzzers[@]}"; do wait "$fuzzer" || status=1; done
+for i in "${!fuzzers[@]}"; do
+    wait "${fuzzers[$i]}" && continue
+    status=1
+    echo "${readers[$i]}: a finding, kept in $runs/${readers[$i]}-*" >&2
+    tail -n 30 "$runs/${readers[$i]}.log" >&2
+done
 tail -n 1 "$runs"/*.log
 exit $status

@@ -4,6 +4,7 @@
 #include "store/transaction.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -62,21 +63,27 @@ Bytes shutterSound()
 
 } // namespace
 
-void layDownMedia(store::Store& store)
+void layDownMedia(store::Transaction& transaction)
 {
     namespace media = store::media;
-    if (!filesIn(store.path(media::folder)).isEmpty())
-        return;
-
-    store::Transaction transaction(store);
-    // The names spell the folder in two ways, and it does not exist yet to settle which holds.
-    const auto write = [&](const QString& path, Bytes content) {
-        transaction.writeFile(media::folder + u'/' + path.section(u'\\', -1), std::move(content));
+    const std::pair<const QString&, Bytes (*)()> files[] = {
+        {media::defaultBackground, [] { return jpegOf(u"background.svg"_s); }},
+        {media::photoPlaceholder, [] { return jpegOf(u"no-photo.svg"_s); }},
+        {media::excelQuestion, [] { return jpegOf(u"save-question.svg"_s); }},
+        {media::shutterSound, shutterSound},
     };
-    write(media::defaultBackground, jpegOf(u"background.svg"_s));
-    write(media::photoPlaceholder, jpegOf(u"no-photo.svg"_s));
-    write(media::excelQuestion, jpegOf(u"save-question.svg"_s));
-    write(media::shutterSound, shutterSound());
+    for (const auto& [path, content] : files) {
+        if (QFileInfo::exists(transaction.store().path(path)))
+            continue;
+        // The names spell the folder in two ways; the one on the disk, if any, holds.
+        transaction.writeFile(media::folder + u'/' + path.section(u'\\', -1), content());
+    }
+}
+
+void layDownMedia(store::Store& store)
+{
+    store::Transaction transaction(store);
+    layDownMedia(transaction);
     transaction.commit();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "store/store.h"
+#include "store/transaction.h"
 
 namespace tolvenar::app {
 
-/// Lays the pictures and the sound into `IMAGES` when that folder is absent. What the clerk has
-/// replaced or removed there stays so.
+/// Lays into `IMAGES` those of the pictures and the sound that are missing there. What the clerk has
+/// put there in their place stays.
+void layDownMedia(store::Transaction& transaction);
+/// The same as a step of its own.
 void layDownMedia(store::Store& store);
 
 } // namespace tolvenar::app

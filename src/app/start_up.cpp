@@ -7,6 +7,7 @@
 #include "core/gbk.h"
 #include "exchange/import_template.h"
 #include "store/installation.h"
+#include "store/transaction.h"
 #include "ui/dialog_desk.h"
 #include "ui/icons.h"
 
@@ -16,15 +17,17 @@
 #include <QThreadPool>
 
 namespace tolvenar::app {
-namespace {
 
-void prepareProgramFolder(store::Store& store, ui::Desk& desk)
+void prepareProgramFolder(store::Store& store, const std::function<void()>& aboutToRebuild)
 {
-    if (store::isNewInstallation(store))
-        exchange::layDownImportTemplate(store);
-    store::prepareDataFolder(store, [&] { desk.flash(u"正在整理员工资料数据库，请等待一会儿........"_s); });
-    layDownMedia(store);
+    store::Transaction transaction(store);
+    store::prepareDataFolder(transaction, aboutToRebuild);
+    exchange::layDownImportTemplate(transaction);
+    layDownMedia(transaction);
+    transaction.commit();
 }
+
+namespace {
 
 int run(ui::DialogDesk& desk)
 {
@@ -38,7 +41,9 @@ int run(ui::DialogDesk& desk)
     FileSystem files;
     const Clock clock;
     store::Store store(QDir::currentPath(), files, clock);
-    prepareProgramFolder(store, desk);
+    prepareProgramFolder(store, [&desk = static_cast<ui::Desk&>(desk)] {
+        desk.flash(u"正在整理员工资料数据库，请等待一会儿........"_s);
+    });
 
     MainWindow qirnzcd(store, desk);
     desk.setWindow(&qirnzcd);

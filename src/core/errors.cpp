@@ -15,7 +15,8 @@ DamagedFile::DamagedFile(const QString& path, const QString& reason)
 }
 
 WriteError::WriteError(const QString& path, const QString& reason)
-    : Refusal(u"对不起，无法写入【%1】！\n原因：%2。"_s.arg(QDir::toNativeSeparators(path), reason))
+    : Refusal(u"对不起，无法写入【%1】！\n原因：%2。"_s.arg(QDir::toNativeSeparators(path), reason)),
+      reason_(reason)
 {
 }
 

@@ -27,6 +27,12 @@ public:
 class WriteError : public Refusal {
 public:
     WriteError(const QString& path, const QString& reason);
+
+    /// Why, without the name; a step that wrote to a file of its own tells it of the file it replaces.
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
 };
 
 /// The program cannot safely go on. Like any exception but a refusal, it ends in `yxcuowutishi`.

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +10,9 @@
 #include <filesystem>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -56,10 +59,49 @@ std::filesystem::path native(const QString& path)
     return QFile(path).filesystemFileName();
 }
 
-void writeTo(QFile& file, BytesView bytes)
+void writeTo(QFile& file, BytesView bytes, const QString& path)
 {
     const auto size = qint64(bytes.size());
-    check(size == 0 || file.write(bytes.data(), size) == size, file.fileName());
+    check(size == 0 || file.write(bytes.data(), size) == size, path);
+}
+
+/// Opens a file that must not exist yet. It fails on anything that stands at the name, a dangling link
+/// included, so that a link planted there cannot lead the write elsewhere.
+int createExclusively(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return _wopen(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                  _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+#else
+    return open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                0666);
+#endif
+}
+
+int openToRewrite(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return _wopen(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                  _O_WRONLY | _O_TRUNC | _O_BINARY | _O_NOINHERIT);
+#else
+    return open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+#endif
+}
+
+void writeAll(int descriptor, const QString& path, std::span<const BytesView> pieces)
+{
+    check(descriptor >= 0, path);
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+#ifdef Q_OS_WIN
+        _close(descriptor);
+#else
+        close(descriptor);
+#endif
+        throw WriteError(path, u"无法打开文件"_s);
+    }
+    for (const BytesView piece : pieces)
+        writeTo(file, piece, path);
 }
 
 } // namespace
@@ -69,8 +111,14 @@ Bytes readFile(const QString& path)
     // The table format ends at 2 GiB, and no other file of ours comes near.
     constexpr qint64 largestFile = qint64(2) << 30;
 
-    if (!QFileInfo(path).isFile())
+    const QFileInfo entry(path);
+    if (!entry.exists())
         throw DamagedFile(path, u"文件不存在"_s);
+    if (entry.isDir())
+        throw DamagedFile(path, u"它是一个文件夹，不是文件"_s);
+    // Opening a pipe would wait for a writer, and a device could be read without end.
+    if (!entry.isFile())
+        throw DamagedFile(path, u"它不是普通的文件，而是管道或设备之类"_s);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw DamagedFile(path, explainLastError());
@@ -85,10 +133,16 @@ Bytes readFile(const QString& path)
 
 void FileSystem::write(const QString& path, std::span<const BytesView> pieces)
 {
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered), path);
-    for (const BytesView piece : pieces)
-        writeTo(file, piece);
+    // Links are removed, not followed, and a folder goes with what it holds.
+    std::error_code error;
+    std::filesystem::remove_all(native(path), error);
+    check(error, path);
+    writeAll(createExclusively(path), path, pieces);
+}
+
+void FileSystem::rewrite(const QString& path, std::span<const BytesView> pieces)
+{
+    writeAll(openToRewrite(path), path, pieces);
 }
 
 void FileSystem::patch(const QString& path, qint64 offset, BytesView bytes)
@@ -97,7 +151,7 @@ void FileSystem::patch(const QString& path, qint64 offset, BytesView bytes)
     check(file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered) &&
               file.seek(offset),
           path);
-    writeTo(file, bytes);
+    writeTo(file, bytes, path);
 }
 
 void FileSystem::rename(const QString& from, const QString& to)

@@ -24,10 +24,11 @@ QString stagedPath(const QString& target, qint64 number)
     return u"%1/.%2%3"_s.arg(folderOf(target), QString::number(number), stagedSuffix);
 }
 
-/// What would fail after the commit point must be refused before it.
+/// What would fail after the commit point must be refused before it. A link is replaced, not followed, so
+/// only a real folder stands in the way.
 void checkReplaceable(const QString& path)
 {
-    if (QFileInfo(path).isDir())
+    if (const QFileInfo target(path); target.isDir() && !target.isSymLink())
         throw WriteError(path, u"已有同名的文件夹"_s);
     if (const QFileInfo folder(folderOf(path)); folder.exists() && !folder.isWritable())
         throw WriteError(path, u"文件夹不可写入"_s);
@@ -85,8 +86,9 @@ void Journal::recover()
 {
     if (settled_)
         return;
-    if (QFileInfo::exists(path_)) {
-        if (const auto entries = decodeJournal(readFile(path_))) {
+    if (const QFileInfo journal(path_); journal.exists() || journal.isSymLink()) {
+        // We never write a journal through a link, so whatever one leads to is none of ours.
+        if (const auto entries = journal.isSymLink() ? std::nullopt : decodeJournal(readFile(path_))) {
             // After a crash of the program alone, a whole journal need not be on the disk yet.
             files_.sync(path_);
             apply(*entries);
@@ -149,8 +151,13 @@ std::vector<JournalEntry> Journal::stage(const FileChanges& changes, const Progr
         }
         if (folders.insert(folderOf(path)).second)
             files_.ensureFolder(folderOf(path));
-        files_.write(stagedPath(path, number), pieces);
-        files_.sync(stagedPath(path, number));
+        try {
+            files_.write(stagedPath(path, number), pieces);
+            files_.sync(stagedPath(path, number));
+        } catch (const WriteError& error) {
+            // The clerk knows the file that was to be replaced, and never sees the one staged for it.
+            throw WriteError(path, error.reason());
+        }
         entries.push_back({Action::Replace, relative, number});
     }
     for (const QString& folder : folders)
@@ -161,7 +168,8 @@ std::vector<JournalEntry> Journal::stage(const FileChanges& changes, const Progr
 
 void Journal::record(BytesView content)
 {
-    files_.write(path_, {&content, 1});
+    // In place: the journal's name was made durable before anything was staged.
+    files_.rewrite(path_, {&content, 1});
     files_.sync(path_);
 }
 

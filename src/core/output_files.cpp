@@ -21,21 +21,22 @@ OutputFiles::~OutputFiles()
 
 void OutputFiles::write(const QString& path, BytesView content)
 {
-    files_.write(stage(path), {&content, 1});
+    stage(path, {&content, 1});
 }
 
 QString OutputFiles::stage(const QString& path)
 {
-    const QFileInfo target(path);
-    if (target.isDir())
+    return stage(path, {});
+}
+
+QString OutputFiles::stage(const QString& path, std::span<const BytesView> pieces)
+{
+    // The rename replaces a link, but not a folder.
+    if (const QFileInfo target(path); target.isDir() && !target.isSymLink())
         throw WriteError(path, u"已有同名的文件夹"_s);
     staged_.push_back(
-        {u"%1/.%2%3"_s.arg(target.path(), QString::number(staged_.size()), stagedSuffix), path});
-    try {
-        files_.write(staged_.back().path, {});
-    } catch (const WriteError&) {
-        throw WriteError(path, u"文件夹不存在、不可写入，或磁盘空间不足"_s);
-    }
+        {u"%1/.%2%3"_s.arg(QFileInfo(path).path(), QString::number(staged_.size()), stagedSuffix), path});
+    onBehalfOf(staged_.back(), [&](const QString& staged) { files_.write(staged, pieces); });
     return staged_.back().path;
 }
 
@@ -43,7 +44,7 @@ void OutputFiles::commit()
 {
     QSet<QString> folders;
     for (const Staged& file : staged_) {
-        files_.sync(file.path);
+        onBehalfOf(file, [&](const QString& staged) { files_.sync(staged); });
         folders.insert(QFileInfo(file.path).path());
     }
     for (const Staged& file : staged_)
@@ -51,6 +52,16 @@ void OutputFiles::commit()
     staged_.clear();
     for (const QString& folder : std::as_const(folders))
         files_.syncFolder(folder);
+}
+
+void OutputFiles::onBehalfOf(const Staged& file, const std::function<void(const QString&)>& step)
+{
+    try {
+        step(file.path);
+    } catch (const WriteError& error) {
+        // The clerk knows the file that is to be replaced, and never sees the one staged for it.
+        throw WriteError(file.target, error.reason());
+    }
 }
 
 QString writeOutputFile(FileSystem& files, const QString& folder, const QString& name, BytesView content)

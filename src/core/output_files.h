@@ -2,6 +2,7 @@
 
 #include "core/file_system.h"
 
+#include <functional>
 #include <vector>
 
 namespace tolvenar {
@@ -26,6 +27,10 @@ private:
         QString path;
         QString target;
     };
+
+    QString stage(const QString& path, std::span<const BytesView> pieces);
+    /// Runs a step on the staged file, and names its target if it fails.
+    static void onBehalfOf(const Staged& file, const std::function<void(const QString&)>& step);
 
     FileSystem& files_;
     std::vector<Staged> staged_;

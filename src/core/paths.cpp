@@ -47,7 +47,9 @@ QString PathResolver::resolve(const QString& root, const QString& relative)
             continue;
         if (!listings_.contains(folder)) {
             QHash<QString, QString>& listing = listings_[folder];
-            for (const QString& entry : entriesIn(folder, QDir::Files | QDir::Dirs))
+            // Pipes, devices and dangling links count too, so that whatever stands at a name is named as it
+            // stands.
+            for (const QString& entry : entriesIn(folder, QDir::Files | QDir::Dirs | QDir::System))
                 listing.insert(entry.toUpper(), entry);
         }
         path = folder + listings_[folder].value(name.toUpper(), name);

@@ -50,7 +50,7 @@ Container::Container() : table_(containerColumns())
         addObject(databaseId, "Database", name);
 }
 
-Container::Container(Table table, const QString& path) : table_(std::move(table))
+Container::Container(Table table, const QString& path) : table_(std::move(table)), path_(path)
 {
     const Columns expected = containerColumns();
     if (table_.columnCount() <= Property ||

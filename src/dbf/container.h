@@ -15,6 +15,8 @@ public:
     Container(Table table, const QString& path);
 
     const Table& table() const { return table_; }
+    /// The file that it was read from; empty for a new one.
+    const QString& path() const { return path_; }
 
     bool lists(const QString& member) const { return memberRow(member).has_value(); }
     /// The member's column names in order; none when it is not listed.
@@ -31,6 +33,7 @@ private:
     int addObject(qint64 parent, BytesView type, const QString& name, BytesView property = {});
 
     Table table_;
+    QString path_;
 };
 
 } // namespace tolvenar::dbf

@@ -43,6 +43,17 @@ Column readColumn(BytesView descriptor, BytesView name)
     return column;
 }
 
+/// A writer that stopped between adding a row and counting it leaves a whole row behind the counted ones: a
+/// row's worth of bytes that begins as a row does, before a final end mark. Reading on would lose that row
+/// at the next save, and the next row added would be written over it. Fewer bytes, or bytes that begin with
+/// the end mark, hold nothing that was ever saved.
+bool holdsUncountedRow(BytesView rest, size_t rowSize)
+{
+    if (rest.ends_with(endMark))
+        rest.remove_suffix(1);
+    return rest.size() >= rowSize && (rest.front() == ' ' || rest.front() == deletedMark);
+}
+
 Header readHeader(const FileImage& file)
 {
     const BytesView bytes = file.bytes;
@@ -83,6 +94,8 @@ Header readHeader(const FileImage& file)
 
     const quint64 rowCount = readLittle<quint32>(bytes, RowCount);
     check(rowCount * header.rowSize <= bytes.size() - header.firstRow, u"文件不完整，记录有缺失"_s);
+    check(!holdsUncountedRow(bytes.substr(header.firstRow + rowCount * header.rowSize), header.rowSize),
+          u"文件头登记的记录数少于文件中的记录"_s);
     header.rowCount = int(rowCount);
     header.belongsToContainer = header.firstRow > at + containerNameSize && bytes[at + 1] != '\0';
     header.isOurLayout &= uchar(bytes[0]) == currentVersion && !(bytes[Flags] & HasIndex) &&

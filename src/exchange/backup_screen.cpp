@@ -71,12 +71,17 @@ void BackupScreen::restore()
         return;
     if (restoreFolder_->value().isEmpty())
         throw Refusal(u"恢复的数据库名和路径不许为空！"_s, Title::Sincere, Icon::Information);
-    progress_->during(caption(u"正在恢复数据资料，请等待（％）..........."_s,
-                              u"正在恢复数据资料，请等待（现已恢复%1％）..........."_s),
-                      [this](const Progress& progress) {
-                          restoreData(store(), folderNamed(store(), restoreFolder_->value()), progress);
-                      });
-    desk().inform(Title::Gentle, u"数据恢复完毕！"_s);
+    const bool restored = progress_->resultOf(
+        caption(u"正在恢复数据资料，请等待（％）..........."_s,
+                u"正在恢复数据资料，请等待（现已恢复%1％）..........."_s),
+        [this](const Progress& progress) {
+            return restoreData(store(), folderNamed(store(), restoreFolder_->value()), progress,
+                               [this](const QString& loss) {
+                                   return desk().confirm(Title::Special, loss + u"\n您确定要继续恢复吗？"_s);
+                               });
+        });
+    if (restored)
+        desk().inform(Title::Gentle, u"数据恢复完毕！"_s);
 }
 
 } // namespace tolvenar::exchange

@@ -7,10 +7,10 @@
 
 namespace tolvenar::exchange {
 
-void layDownImportTemplate(store::Store& store)
+void layDownImportTemplate(store::Transaction& transaction)
 {
     const QString name = u"Excel导入模版.xls"_s;
-    if (QFileInfo::exists(store.path(name)))
+    if (QFileInfo::exists(transaction.store().path(name)))
         return;
 
     // The fixed items and the first three preset ones. No headings: the import would take them for an
@@ -20,8 +20,13 @@ void layDownImportTemplate(store::Store& store)
         u"000002 李四 女 回族 在职 中国共青团 河南省 2001年09月08日"_s.split(u' '),
         u"000003 王五 男 满族 退休 群众 辽宁省 1958年11月30日"_s.split(u' '),
     };
-    store::Transaction transaction(store);
     transaction.writeFile(name, sheet::xlsImage(u"员工档案", samples));
+}
+
+void layDownImportTemplate(store::Store& store)
+{
+    store::Transaction transaction(store);
+    layDownImportTemplate(transaction);
     transaction.commit();
 }
 

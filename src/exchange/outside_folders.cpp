@@ -36,6 +36,10 @@ public:
         const QString source = store_.path(ownFolder);
         const QString target = resolvePath(root_, subfolder);
         requireReadableFolder(source);
+        // A link planted at the subfolder's name would carry the files out of the folder: it gives way to a
+        // folder of our own, as a link at a file's name gives way to the file.
+        if (!subfolder.isEmpty() && QFileInfo(target).isSymLink())
+            store_.files().remove(target);
         store_.files().ensureFolder(target);
         requireReadableFolder(target);
         if (!QFileInfo(target).isWritable())

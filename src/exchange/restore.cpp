@@ -1,6 +1,7 @@
 #include "exchange/restore.h"
 
 #include "core/errors.h"
+#include "core/paths.h"
 #include "exchange/outside_folders.h"
 #include "store/installation.h"
 #include "store/table_files.h"
@@ -25,18 +26,97 @@ QString keyOf(const QString& file)
     return QFileInfo(file).fileName().toUpper();
 }
 
+const store::TableId* const companions[] = {&tables::qirnrsdl, &tables::qirnsqcd};
+
+bool holdsPartOf(const Files& backup, const store::TableId& id)
+{
+    return backup.contains(keyOf(id.tableFile())) || backup.contains(keyOf(id.memoFile()));
+}
+
+/// A register or an archive that the backup does not bring: its container lists none, or the backup lacks
+/// the files. What stands here holds what the clerk recorded, and start-up would make it anew, empty.
+struct Kept {
+    const store::TableId& id;
+    std::optional<dbf::Table> table; ///< nothing when it cannot be read
+};
+
+std::vector<Kept> companionsToKeep(store::Store& store, const QString& folder, const Files& backup)
+{
+    std::optional<dbf::Container> brought;
+    try {
+        const QString container = resolvePath(folder, keyOf(tables::qirnbase.tableFile()));
+        brought.emplace(store::readTableOfCopy(folder, tables::qirnbase), container);
+    } catch (const DamagedFile&) {
+        // The rehearsal names what is wrong with it, or judges the backup by the container that stays.
+        return {};
+    }
+
+    std::vector<Kept> kept;
+    for (const store::TableId* id : companions) {
+        if (holdsPartOf(backup, *id) && brought->lists(id->name()))
+            continue;
+        Kept& companion = kept.emplace_back(Kept{*id, std::nullopt});
+        try {
+            if (store.container().lists(id->name()))
+                companion.table = store.table(*id);
+        } catch (const DamagedFile&) {
+            // Then it is lost, and the clerk is told so before anything changes.
+        }
+        if (!companion.table && !QFileInfo::exists(store.path(id->tableFile())))
+            companion.table = dbf::Table();
+    }
+    return kept;
+}
+
+/// What keeping `companion` in step as `inStep` loses, or nothing.
+QString lossOf(const Kept& companion, const dbf::Table& inStep)
+{
+    const QString name =
+        companion.id.path == tables::qirnrsdl.path ? u"员工调岗记录"_s : u"已删除的暂存资料"_s;
+    if (!companion.table)
+        return u"现有的%1无法读出，恢复后将是空的"_s.arg(name);
+    QStringList items;
+    const dbf::Table& table = *companion.table;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const std::optional<int> there = inStep.findColumn(table.column(column).name);
+        if (there && inStep.column(*there).type == table.column(column).type)
+            continue;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (!table.text(row, column).trimmed().isEmpty()) {
+                items.append(u"【%1】"_s.arg(table.column(column).name));
+                break;
+            }
+        }
+    }
+    return items.isEmpty() ? QString()
+                           : u"%1中%2项目的内容（要恢复的资料没有这些项目）"_s.arg(name, items.join(u'、'));
+}
+
 /// The files of the tables that the backup has no part of. A table never pairs with another's memo file.
-Files filesThatStay(const store::Store& store, const Files& backup)
+/// What is kept is written anew.
+Files filesThatStay(const store::Store& store, const Files& backup, const std::vector<Kept>& kept)
 {
     Files present = Journal::committedFiles(store.path(store::dataFolder));
     Files staying;
     for (const store::TableId* id : dataTables) {
-        if (backup.contains(keyOf(id->tableFile())) || backup.contains(keyOf(id->memoFile())))
+        if (holdsPartOf(backup, *id) || std::ranges::any_of(kept, [&](const Kept& k) { return &k.id == id; }))
             continue;
         for (const QString& file : {id->tableFile(), id->memoFile(), id->indexFile()})
             staying.insert(present.extract(keyOf(file)));
     }
     return staying;
+}
+
+/// A folder, a pipe or a device where a table or its memo file belongs is damage, not absence.
+void requireFilesAtTableNames(const QString& folder, const Files& backup)
+{
+    for (const store::TableId* id : dataTables) {
+        for (const QString& file : {id->tableFile(), id->memoFile()}) {
+            const QString path = resolvePath(folder, QFileInfo(file).fileName());
+            if (!backup.contains(keyOf(file)) && QFileInfo::exists(path))
+                readFile(path);
+        }
+    }
 }
 
 /// Nothing in a temporary folder needs to outlast a power cut.
@@ -66,7 +146,8 @@ public:
         files_.write(dataFolder() + u'/' + nameForCopy(file.name), {&whole, 1});
     }
 
-    void start(const Files& backup)
+    /// Returns what keeping `kept` loses, a line each.
+    QStringList start(const Files& backup, const std::vector<Kept>& kept)
     {
         // Start-up would pass over the tables that it can make again.
         for (const store::TableId* id : dataTables) {
@@ -74,11 +155,30 @@ public:
                 check(*id, found->second.name);
         }
         store::Store store(root_.path(), files_, clock_);
+        if (!kept.empty()) {
+            // Start-up makes them anew, with the items restored, and then they are filled.
+            store::Transaction unlisting(store);
+            for (const Kept& companion : kept)
+                unlisting.drop(companion.id);
+            unlisting.commit();
+        }
         try {
             store::prepareDataFolder(store);
         } catch (const Failure&) {
             throw WriteError(QDir::tempPath(), u"整理要恢复的资料时出错"_s);
         }
+
+        QStringList losses;
+        store::Transaction transaction(store);
+        for (const Kept& companion : kept) {
+            const dbf::Table inStep = store::companionInStep(
+                companion.id, companion.table.value_or(dbf::Table()), store.employees());
+            if (const QString loss = lossOf(companion, inStep); !loss.isEmpty())
+                losses.append(loss);
+            transaction.put(companion.id, inStep);
+        }
+        transaction.commit();
+        return losses;
     }
 
     /// The refusal with each file named where it really lies.
@@ -113,15 +213,18 @@ private:
 
 } // namespace
 
-void restoreData(store::Store& store, const QString& folder, const Progress& progress)
+bool restoreData(store::Store& store, const QString& folder, const Progress& progress,
+                 const LossQuestion& mayLose)
 {
     requireOutside(store, folder);
     const Files backup = Journal::committedFiles(folder);
     if (!backup.contains(keyOf(tables::qirnxszk.tableFile())))
         throw Refusal(u"该文件夹没有您要恢复的文件！"_s, Title::Gentle, Icon::Information);
+    requireFilesAtTableNames(folder, backup);
 
     store.recover();
-    const Files staying = filesThatStay(store, backup);
+    const std::vector<Kept> kept = companionsToKeep(store, folder, backup);
+    const Files staying = filesThatStay(store, backup, kept);
     Rehearsal rehearsal(store.clock());
     for (const auto& [key, file] : staying)
         rehearsal.add(file);
@@ -130,20 +233,34 @@ void restoreData(store::Store& store, const QString& folder, const Progress& pro
         progress(++done, 2 * std::ssize(backup));
     }
     const QStringList before = filesIn(rehearsal.dataFolder());
+    QStringList losses;
     try {
-        rehearsal.start(backup);
+        losses = rehearsal.start(backup, kept);
     } catch (const Refusal& refusal) {
         throw rehearsal.retold(refusal, staying, folder);
+    }
+    if (!losses.isEmpty()) {
+        const QString loss = u"恢复以后，以下内容将不再保留：\n"_s + losses.join(u'\n');
+        if (!mayLose)
+            throw Refusal(loss);
+        if (!mayLose(loss))
+            return false;
     }
 
     // The last word on a file holds, so only what the upgrades have removed is removed.
     store::Transaction transaction(store);
     for (const QString& name : before)
         transaction.removeFile(store::dataFolder + u'/' + name);
+    for (const Kept& companion : kept) {
+        for (const QString& file :
+             {companion.id.tableFile(), companion.id.memoFile(), companion.id.indexFile()})
+            transaction.removeFile(file);
+    }
     for (const QString& name : filesIn(rehearsal.dataFolder()))
         transaction.copyFile(store::dataFolder + u'/' + name, rehearsal.dataFolder() + u'/' + name);
     transaction.invalidateScreens();
     transaction.commit(Progress([&](qint64 done, qint64 total) { progress(total + done, 2 * total); }));
+    return true;
 }
 
 } // namespace tolvenar::exchange

@@ -4,12 +4,18 @@
 
 namespace tolvenar::exchange {
 
+/// Asked, before anything changes, whether the restore may go on although it loses what `loss` says.
+using LossQuestion = std::function<bool(const QString& loss)>;
+
 /// Copies every file of `folder` over the data folder and brings the result up to date as start-up would,
-/// all in one transaction. Files that `folder` lacks stay, and `folder` is only read.
+/// all in one transaction. Files that `folder` lacks stay, and `folder` is only read. Where it brings no
+/// transfer register or archive of its own, the present ones stay, in step with the restored items.
 ///
-/// Refuses a folder without an employee table, and by name any table that is damaged or with which the
-/// program could not start.
+/// Returns false, with nothing changed, when something would be lost and `mayLose` says no; without
+/// `mayLose` that is refused. Refuses a folder without an employee table, and by name any table that is
+/// damaged or with which the program could not start.
 /// What it replaces may be damaged in any way.
-void restoreData(store::Store& store, const QString& folder, const Progress& progress = {});
+bool restoreData(store::Store& store, const QString& folder, const Progress& progress = {},
+                 const LossQuestion& mayLose = {});
 
 } // namespace tolvenar::exchange

@@ -44,15 +44,13 @@ void removeMatching(Transaction& transaction, const QString& folder, const QStri
         transaction.removeFile(folder + u'/' + name);
 }
 
-void layDownNewFolder(Store& store)
+void layDownNewFolder(Transaction& transaction)
 {
-    Transaction transaction(store);
     transaction.put(tables::qirnbase, dbf::Container().table());
     transaction.put(tables::qirnxszk, dbf::Table(fixedColumns()));
     transaction.put(tables::gxhshezhi, Settings::newTable());
     for (const Companion& companion : companions)
         transaction.put(companion.id, dbf::Table(companion.ownColumns()));
-    transaction.commit();
 }
 
 /// Reads everything that cannot be made again, before anything is written.
@@ -75,30 +73,30 @@ void checkOwnData(Store& store)
 }
 
 /// Whether the table is there, sound, and begins with these columns.
-bool isUsable(Store& store, const TableId& id, const dbf::Columns& columns)
+bool isUsable(const Transaction& transaction, const TableId& id, const dbf::Columns& columns)
 {
     try {
-        return beginsWith(store.table(id), columns);
+        return beginsWith(transaction.table(id), columns);
     } catch (const DamagedFile&) {
         return false;
     }
 }
 
 /// The working copy can be as large as the employee table, and nothing reads its rows, so it is not loaded.
-bool workingCopyFits(Store& store)
+bool workingCopyFits(const Transaction& transaction, const dbf::Table& employees)
 {
-    const dbf::Container container = store.container();
-    return store.has(tables::qirn_llzk) &&
+    const dbf::Container container = transaction.container();
+    return transaction.has(tables::qirn_llzk) &&
            container.columnNames(tables::qirn_llzk.name()) ==
                container.columnNames(tables::qirnxszk.name()) &&
-           (!store.employees().hasMemos() || QFileInfo::exists(store.path(tables::qirn_llzk.memoFile())));
+           (!employees.hasMemos() ||
+            QFileInfo::exists(transaction.store().path(tables::qirn_llzk.memoFile())));
 }
 
-void addWhatIsMissing(Store& store, const std::function<void()>& aboutToRebuild)
+void addWhatIsMissing(Transaction& transaction, const std::function<void()>& aboutToRebuild)
 {
-    const dbf::Table employees = store.employees();
-    const dbf::Container container = store.container();
-    Transaction transaction(store);
+    const dbf::Table employees = transaction.table(tables::qirnxszk);
+    const dbf::Container container = transaction.container();
     Settings::complete(transaction);
 
     for (const Companion& companion : companions) {
@@ -106,22 +104,20 @@ void addWhatIsMissing(Store& store, const std::function<void()>& aboutToRebuild)
             continue;
         aboutToRebuild();
         removeMatching(transaction, dataFolder, {companion.id.name() + u".*"_s});
-        transaction.put(companion.id,
-                        dbf::Table(withMissing(companion.ownColumns(), memosLast(userItems(employees)))));
+        transaction.put(companion.id, companionInStep(companion.id, dbf::Table(), employees));
     }
 
-    if (!workingCopyFits(store))
+    if (!workingCopyFits(transaction, employees))
         transaction.put(tables::qirn_llzk, dbf::Table(employees.columns()));
-    if (!store.has(tables::yg_dgdyzk))
+    if (!transaction.has(tables::yg_dgdyzk))
         transaction.put(tables::yg_dgdyzk, dbf::Table(fixedColumns()));
-    if (!store.has(tables::zhaopian))
+    if (!transaction.has(tables::zhaopian))
         transaction.put(tables::zhaopian, Photos::emptyIndexTable());
-    if (!isUsable(store, tables::sfzhmgsd, regionColumns()))
+    if (!isUsable(transaction, tables::sfzhmgsd, regionColumns()))
         transaction.put(tables::sfzhmgsd, regionTable());
 
     transaction.drop(tables::ygqt_dyzk);
     removeMatching(transaction, {}, {tables::ygqt_dyzk.name() + u".*"_s});
-    transaction.commit();
 }
 
 } // namespace
@@ -133,17 +129,40 @@ bool isNewInstallation(Store& store)
     return filesIn(store.path(dataFolder)).isEmpty();
 }
 
+void prepareDataFolder(Transaction& transaction, const std::function<void()>& aboutToRebuild)
+{
+    Store& store = transaction.store();
+    if (isNewInstallation(store))
+        layDownNewFolder(transaction);
+    else
+        checkOwnData(store);
+    if (hasOldLayout(transaction.table(tables::qirnxszk))) {
+        aboutToRebuild();
+        migrateOldLayout(transaction);
+    }
+    laobb_shengji(transaction);
+    addWhatIsMissing(transaction, aboutToRebuild);
+}
+
 void prepareDataFolder(Store& store, const std::function<void()>& aboutToRebuild)
 {
-    if (isNewInstallation(store))
-        layDownNewFolder(store);
-    checkOwnData(store);
-    if (hasOldLayout(store.employees())) {
-        aboutToRebuild();
-        migrateOldLayout(store);
+    Transaction transaction(store);
+    prepareDataFolder(transaction, aboutToRebuild);
+    transaction.commit();
+}
+
+dbf::Table companionInStep(const TableId& id, const dbf::Table& companion, const dbf::Table& employees)
+{
+    const Companion& kind =
+        *std::ranges::find(companions, id.path, [](const Companion& c) { return c.id.path; });
+    dbf::Columns columns = kind.ownColumns();
+    const dbf::Columns items = userItems(employees);
+    for (int column = int(columns.size()); column < companion.columnCount(); ++column) {
+        if (std::ranges::find(items, companion.column(column)) != items.end())
+            columns.push_back(companion.column(column));
     }
-    laobb_shengji(store);
-    addWhatIsMissing(store, aboutToRebuild);
+    columns = withMissing(std::move(columns), memosLast(items));
+    return columns == companion.columns() ? companion : companion.withColumns(std::move(columns));
 }
 
 bool canBeMadeAgain(const TableId& id)
@@ -169,8 +188,8 @@ void prepareToCopyDataFolder(Store& store)
     }
     if (!foundDamage)
         return;
+    addWhatIsMissing(transaction, [] {});
     transaction.commit();
-    addWhatIsMissing(store, [] {});
 }
 
 void tidyAtExit(Store& store)

@@ -218,7 +218,7 @@ void Settings::check() const
 
 void Settings::complete(Transaction& transaction)
 {
-    if (transaction.store().table(tables::gxhshezhi).rowCount() != TransferRecord)
+    if (transaction.table(tables::gxhshezhi).rowCount() != TransferRecord)
         return;
     if (dbf::Table& table = transaction.edit(tables::gxhshezhi); table.rowCount() == TransferRecord)
         table.appendRow();

@@ -4,6 +4,8 @@
 #include "core/journal.h"
 #include "core/paths.h"
 
+#include <QDir>
+
 namespace tolvenar::store {
 
 dbf::StoredTable readStoredTable(const QString& root, const TableId& id)
@@ -18,11 +20,22 @@ dbf::StoredTable readStoredTable(const QString& root, const TableId& id)
 dbf::Table underLongNames(const dbf::StoredTable& stored, const TableId& id, const dbf::Container& container,
                           const QString& path)
 {
-    if (!stored.belongsToContainer && !container.lists(id.name()))
+    const bool listed = container.lists(id.name());
+    if (!stored.belongsToContainer && !listed)
         return stored.table;
     if (std::optional<dbf::Table> table = container.withLongNames(id.name(), stored))
         return *table;
-    throw DamagedFile(path, u"它的项目与数据库文件qirnbase.dbc中登记的不一致"_s);
+
+    // A table's header agrees with its rows on how many columns it has, so where the container lists another
+    // number of them, or none, the container is the likelier to be damaged; where only a name differs, either
+    // may be. Each message names both, since a table from elsewhere may simply not belong with this
+    // container.
+    const auto native = QDir::toNativeSeparators;
+    if (!listed)
+        throw DamagedFile(container.path(), u"它没有登记数据表【%1】"_s.arg(native(path)));
+    if (container.columnNames(id.name()).size() != stored.table.columnCount())
+        throw DamagedFile(container.path(), u"它所登记的项目与数据表【%1】不符"_s.arg(native(path)));
+    throw DamagedFile(path, u"它的项目与数据库文件【%1】中登记的不一致"_s.arg(native(container.path())));
 }
 
 dbf::Table readTableOfCopy(const QString& folder, const TableId& id)

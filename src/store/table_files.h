@@ -10,7 +10,7 @@ namespace tolvenar::store {
 /// The table `id` as it lies under `root`, with the short column names of its header.
 dbf::StoredTable readStoredTable(const QString& root, const TableId& id);
 
-/// A member under its long column names. `path` names it when it disagrees with the container.
+/// A member, read from `path`, under its long column names. Where the two disagree, the refusal names both.
 dbf::Table underLongNames(const dbf::StoredTable& stored, const TableId& id, const dbf::Container& container,
                           const QString& path);
 

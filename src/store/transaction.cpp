@@ -1,10 +1,13 @@
 #include "store/transaction.h"
 
+#include "core/errors.h"
 #include "core/gbk.h"
 #include "dbf/queries.h"
 #include "dbf/table_writer.h"
 
 #include <QFileInfo>
+
+#include <set>
 
 namespace tolvenar::store {
 
@@ -12,6 +15,31 @@ dbf::Table& Transaction::edit(const TableId& id)
 {
     const auto found = edits_.find(id.path);
     return found != edits_.end() ? found->second.table : put(id, store_.table(id));
+}
+
+dbf::Table Transaction::table(const TableId& id) const
+{
+    const auto found = edits_.find(id.path);
+    if (found == edits_.end())
+        return store_.table(id);
+    if (found->second.dropped)
+        throw DamagedFile(store_.path(id.tableFile()), u"文件不存在"_s);
+    return found->second.table;
+}
+
+bool Transaction::has(const TableId& id) const
+{
+    const auto found = edits_.find(id.path);
+    return found == edits_.end() ? store_.has(id) : !found->second.dropped;
+}
+
+dbf::Container Transaction::container() const
+{
+    if (std::optional<dbf::Container> changed = changedContainer())
+        return *std::move(changed);
+    const auto pending = edits_.find(tables::qirnbase.path);
+    return pending == edits_.end() ? store_.container()
+                                   : dbf::Container(pending->second.table, pending->first);
 }
 
 dbf::Table& Transaction::put(const TableId& id, dbf::Table table)
@@ -42,7 +70,8 @@ void Transaction::removeFile(const QString& path)
 void Transaction::commit(const Progress& progress)
 {
     store_.recover();
-    updateContainer();
+    if (std::optional<dbf::Container> container = changedContainer())
+        put(tables::qirnbase, container->table());
     for (auto& [path, edit] : edits_) {
         const Store::Loaded* before = current(edit.id);
         if (path == tables::qirnxszk.path && (!before || before->table.columns() != edit.table.columns()))
@@ -61,7 +90,7 @@ void Transaction::commit(const Progress& progress)
             return changes_.contains(stamp.path);
         });
     });
-    store_.journal_.commit(changes_, progress);
+    commitLeavingNoNewFolder(progress);
 
     changes_.clear();
     for (auto& [path, edit] : std::exchange(edits_, {})) {
@@ -75,13 +104,33 @@ void Transaction::commit(const Progress& progress)
     }
 }
 
+void Transaction::commitLeavingNoNewFolder(const Progress& progress)
+{
+    std::set<QString> newFolders;
+    for (const auto& [path, change] : changes_) {
+        if (const QString folder = QFileInfo(path).path(); !QFileInfo(folder).isDir())
+            newFolders.insert(folder);
+    }
+    try {
+        store_.journal_.commit(changes_, progress);
+    } catch (const Refusal&) {
+        for (const QString& folder : newFolders) {
+            try {
+                store_.files().remove(folder); // only while it is empty
+            } catch (const WriteError&) {
+            }
+        }
+        throw;
+    }
+}
+
 const Store::Loaded* Transaction::current(const TableId& id) const
 {
     const auto found = store_.loaded_.find(id.path);
     return found != store_.loaded_.end() && found->second.isCurrent() ? &found->second : nullptr;
 }
 
-void Transaction::updateContainer()
+std::optional<dbf::Container> Transaction::changedContainer() const
 {
     std::optional<dbf::Container> container;
     bool changed = false;
@@ -103,8 +152,7 @@ void Transaction::updateContainer()
             changed = true;
         }
     }
-    if (changed)
-        put(tables::qirnbase, container->table());
+    return changed ? container : std::nullopt;
 }
 
 bool Transaction::patch(const Edit& edit)

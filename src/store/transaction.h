@@ -24,6 +24,11 @@ public:
 
     /// The table as this transaction will leave it. It may be changed in any way, or assigned to.
     dbf::Table& edit(const TableId& id);
+    /// The same to read, without counting the table as changed. Throws DamagedFile as Store::table() does.
+    dbf::Table table(const TableId& id) const;
+    bool has(const TableId& id) const;
+    /// The container as the commit will leave it, listing each member with its columns.
+    dbf::Container container() const;
     /// Creates or replaces a table, without reading what is there.
     dbf::Table& put(const TableId& id, dbf::Table table);
     void drop(const TableId& id);
@@ -49,10 +54,13 @@ private:
 
     QString resolve(const QString& path) { return resolver_.resolve(store_.root(), path); }
     const Store::Loaded* current(const TableId& id) const;
-    void updateContainer();
+    /// Nothing when the container already lists every member as it will be.
+    std::optional<dbf::Container> changedContainer() const;
     bool patch(const Edit& edit);
     void rewrite(Edit& edit);
     void removeIfPresent(const QString& path);
+    /// A refused change leaves no folder behind that it made for its files.
+    void commitLeavingNoNewFolder(const Progress& progress);
 
     Store& store_;
     PathResolver resolver_;

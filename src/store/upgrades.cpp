@@ -62,9 +62,8 @@ bool hasOldLayout(const dbf::Table& employees)
     return !beginsWith(employees, fixedColumns());
 }
 
-void migrateOldLayout(Store& store)
+void migrateOldLayout(Transaction& transaction)
 {
-    Transaction transaction(store);
     dbf::Table& employees = transaction.edit(tables::qirnxszk);
 
     dbf::Columns columns(employees.columns().begin(), employees.columns().begin() + CategoryColumn);
@@ -74,14 +73,12 @@ void migrateOldLayout(Store& store)
     transaction.put(tables::qirn_llzk, dbf::Table(employees.columns()));
     transaction.put(tables::yg_dgdyzk, dbf::Table(fixedColumns()));
     Settings::markOldLayout(transaction);
-    transaction.commit();
 }
 
-void laobb_shengji(Store& store)
+void laobb_shengji(Transaction& transaction)
 {
-    const dbf::Container container = store.container();
-    Transaction transaction(store);
-    if (const std::optional<dbf::Table> employees = withRealDates(store.employees())) {
+    const dbf::Container container = transaction.container();
+    if (const std::optional<dbf::Table> employees = withRealDates(transaction.table(tables::qirnxszk))) {
         transaction.put(tables::qirnxszk, *employees);
         transaction.put(tables::qirn_llzk, dbf::Table(employees->columns()));
     }
@@ -89,10 +86,9 @@ void laobb_shengji(Store& store)
     for (const TableId& id : {tables::qirnrsdl, tables::qirnsqcd}) {
         if (!container.lists(id.name()))
             continue;
-        if (const std::optional<dbf::Table> upgraded = withRealDates(store.table(id)))
+        if (const std::optional<dbf::Table> upgraded = withRealDates(transaction.table(id)))
             transaction.put(id, *upgraded);
     }
-    transaction.commit();
 }
 
 } // namespace tolvenar::store

@@ -119,7 +119,7 @@ TEST_F(TableOutputs, AllItemsWorkbook)
     screenshot("outputs-workbook-panel");
     exportAllItemsTo({}, {});
     EXPECT_FALSE(isVisible("Cont_exy1"));
-    exportAllItemsTo(outside() + u"/missing"_s, u"不可写入");
+    exportAllItemsTo(outside() + u"/missing"_s, u"文件或文件夹不存在");
 
     const QString path = outside() + u"/员工基本信息表（浏览条件：全部员工）.xlsx"_s;
     exportAllItemsTo(outside(), u"编辑用文件形成完毕！\n（文件名称为：%1）"_s.arg(path));
@@ -152,7 +152,7 @@ TEST_F(TableOutputs, ChosenItemsWorkbook)
 
     desk.willAnswerYes(question);
     desk.willChooseFolder(outside() + u"/missing"_s);
-    desk.willBeTold(u"不可写入");
+    desk.willBeTold(u"文件或文件夹不存在");
     click("export");
     desk.willAnswerYes(question);
     desk.willChooseFolder(outside());

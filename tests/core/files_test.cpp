@@ -51,5 +51,40 @@ TEST(OutputFiles, AFullDiskLeavesTheEarlierFile)
     EXPECT_EQ(imageOf(folder.path()), (FolderImage{{u"LIST.TXT"_s, "newer"}}));
 }
 
+TEST(Journal, AFailureNamesTheFileThatWasToBeReplacedAndNeverAStagedOne)
+{
+    const QTemporaryDir folder;
+    const QString root = folder.path();
+    const QString table = root + u"/datas/QIRNXSZK.DBF"_s;
+    const QString list = root + u"/LIST.TXT"_s;
+    writeFile(table, "old");
+    writeFile(list, "old");
+    const std::pair<std::function<void(FileSystem&)>, QString> steps[] = {
+        {[&](FileSystem& files) {
+             Journal(files, root)
+                 .commit({{table, file_change::Write{"new"}},
+                          {root + u"/datas/QIRNXSZK.FPT"_s, file_change::Write{"memo"}}});
+         },
+         table},
+        {[&](FileSystem& files) { writeOutputFile(files, root, u"list.txt"_s, "list"); }, list},
+    };
+    for (const auto& [step, target] : steps) {
+        FaultyDisk undisturbed(root);
+        step(undisturbed);
+        QStringList named;
+        for (int failing = 0; failing < undisturbed.operations(); ++failing) {
+            FaultyDisk full(root, failing);
+            try {
+                named.append(refusalOf([&] { step(full); }));
+            } catch (const Failure&) {
+                // Past the commit point the outcome is left to recovery, and the program ends.
+                continue;
+            }
+            EXPECT_THAT(named.back(), testing::Not(HasText(stagedSuffix.toString()))) << failing;
+        }
+        EXPECT_THAT(named, testing::Contains(HasText(target + u'】'))) << target;
+    }
+}
+
 } // namespace
 } // namespace tolvenar::test

@@ -137,5 +137,50 @@ TEST(TableReader, DamageIsReportedOrHarmless)
     }
 }
 
+TEST(TableReader, RowsBeyondTheCountAreRefusedAndStrayBytesAreNot)
+{
+    const Table table = namesAndNotes({u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s, u"戊"_s, u"己"_s, u"庚"_s, u"辛"_s,
+                                       u"壬"_s, u"癸"_s, u"子"_s, u"丑"_s});
+    const Bytes whole = joined(dbf::tableImage(table, {}));
+    const Bytes memos = joined(dbf::memoImage(table));
+    const size_t rowSize = table.rowPages().rowSize();
+    const size_t firstRow = whole.size() - 1 - 12 * rowSize;
+    const Bytes end(1, '\x1A');
+
+    /// The file with this count in its header, this many bytes of the twelve rows, and then `tail`.
+    const auto file = [&](quint32 count, size_t rowBytes, const Bytes& tail) {
+        Bytes bytes = whole.substr(0, firstRow + rowBytes) + tail;
+        bytes.replace(4, 4, Bytes{char(count), char(count >> 8), char(count >> 16), char(count >> 24)});
+        return bytes;
+    };
+    const auto rows = [&](int count) { return count * rowSize; };
+    const struct {
+        const char* what;
+        Bytes file;
+        int readRows; ///< -1 when refused
+    } cases[] = {
+        {"exact", whole, 12},
+        {"exact, without the end mark", file(12, rows(12), {}), 12},
+        {"exact, a row's worth of bytes past the end mark", file(12, rows(12), end + Bytes(rowSize, ' ')),
+         12},
+        {"one short, and the last row cut short", file(11, rows(12) - 1, end), 11},
+        {"one short, the last row cut before its end mark", file(11, rows(12) - 1, {}), 11},
+        {"none counted", file(0, rows(12), end), -1},
+        {"one short", file(11, rows(12), end), -1},
+        {"one short, without the end mark", file(11, rows(12), {}), -1},
+        {"ten short", file(2, rows(12), end), -1},
+        {"one short, a deleted row", file(11, rows(11), '*' + whole.substr(firstRow + rows(11) + 1)), -1},
+        {"one too many", file(13, rows(12), end), -1},
+    };
+    for (const auto& [what, bytes, readRows] : cases) {
+        if (readRows < 0) {
+            EXPECT_THAT(refusalOf([&] { read(bytes, memos); }), HasText(u"t.dbf"_s)) << what;
+        } else {
+            const Table found = read(bytes, memos);
+            EXPECT_EQ(valuesOf(found, u"姓名"), valuesOf(table, u"姓名").first(readRows)) << what;
+        }
+    }
+}
+
 } // namespace
 } // namespace tolvenar::test

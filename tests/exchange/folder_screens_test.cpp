@@ -1,4 +1,6 @@
 #include "exchange/outside_folders.h"
+#include "store/transaction.h"
+#include "support/locations.h"
 #include "support/main_window_fixture.h"
 
 #include <QLineEdit>
@@ -129,6 +131,31 @@ TEST_F(FolderScreens, ARestoreUndoesWhatFollowedTheSaveAndLocksOtherScreens)
     click("restore");
     EXPECT_EQ(store().employees().rowCount(), 12);
     EXPECT_TRUE(other->isExpired());
+}
+
+TEST_F(FolderScreens, ARestoreThatWouldLoseTransfersAsksFirst)
+{
+    addItems({dbf::Column::memo(u"本厂备注")});
+    store::Transaction transaction(store());
+    dbf::Table& transfers = transaction.edit(store::tables::qirnrsdl);
+    const int row = store::EmployeeKey(u"000001", u"徐强").appendTo(transfers);
+    transfers.setText(row, transfers.columnIndex(u"本厂备注"), u"只在本厂");
+    transaction.commit();
+    layDown(imageOf(testFile(u"data/folder-current/DATAS"_s)), folder);
+
+    choose("qirnsjbc");
+    showPage(u"调入文件");
+    chooseFolder("chooseRestoreFolder", folder);
+    desk.willAnswerYes(u"恢复到系统中吗");
+    desk.willAnswerNo(u"员工调岗记录中【本厂备注】项目的内容");
+    click("restore");
+    EXPECT_TRUE(store().table(store::tables::qirnrsdl).findColumn(u"本厂备注"_s));
+
+    desk.willAnswerYes(u"恢复到系统中吗");
+    desk.willAnswerYes(u"您确定要继续恢复吗？");
+    desk.willBeTold(u"数据恢复完毕！");
+    click("restore");
+    EXPECT_EQ(store().table(store::tables::qirnrsdl).rowCount(), 1);
 }
 
 } // namespace

@@ -160,12 +160,84 @@ TEST_F(Folders, ARestoreChecksEveryTableAndHowItFitsThoseThatStay)
                     AllOf(HasText(resolvePath(backup, name)), testing::Not(HasText(u"移出"_s))));
     }
 
+    // An archive that the backup lacks stays, in step with the items restored.
     exportData(store(), backup);
     QFile::remove(backup + u"/qirnsqcd.dbf"_s);
     QFile::remove(backup + u"/qirnsqcd.fpt"_s);
     addItems({Column::date(u"后加的项目")});
-    EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), backup); }),
-                HasText(store().path(tables::qirnsqcd.tableFile())));
+    restoreData(store(), backup);
+    EXPECT_EQ(columnNames(onDisk(tables::qirnsqcd)).mid(6), columnNames(store().employees()).mid(5));
+}
+
+/// A transfer and a deleted record, as the register's and the archive's screens file them.
+void recordTransferAndDeletion(store::Store& store,
+                               const std::vector<std::pair<QStringView, QStringView>>& copies)
+{
+    store::Transaction transaction(store);
+    for (const store::TableId& id : {tables::qirnrsdl, tables::qirnsqcd}) {
+        dbf::Table& table = transaction.edit(id);
+        const int row = store::EmployeeKey(u"000001", u"徐强").appendTo(table);
+        table.setDate(row, store::fixedItemCount, QDate(2020, 3, 1));
+        for (const auto& [item, value] : copies)
+            table.setText(row, table.columnIndex(item), value);
+    }
+    dbf::Table& transfers = transaction.edit(tables::qirnrsdl);
+    transfers.setText(0, transfers.columnIndex(u"首次所在岗位"), u"库管");
+    transfers.setText(0, transfers.columnIndex(u"首次在岗事项记录"), u"首次上岗。");
+    transaction.commit();
+}
+
+TEST_F(Folders, ARestoreKeepsTheTransfersAndDeletedRecordsThatTheBackupDoesNotHold)
+{
+    // The sample was never used with transfers, so its container lists neither table.
+    useSample();
+    addItems({Column::text(u"本厂自用", 60), Column::memo(u"本厂备注")});
+    recordTransferAndDeletion(store(), {{u"学历", u"本科"}, {u"本厂自用", u""}, {u"本厂备注", u""}});
+    const QString registerFile = store().path(tables::qirnrsdl.tableFile());
+    const QString archiveFile = store().path(tables::qirnsqcd.tableFile());
+    const auto row = [&](const QString& file) { return dbfread(file).value(1).mid(0, 8).join(u' '); };
+    const QString transfer = row(registerFile);
+    const QString deletion = row(archiveFile);
+    EXPECT_EQ(transfer, u"000001 徐强    2020-03-01 库管 首次上岗。"_s);
+
+    restoreData(store(), sampleBackup());
+    for (const QString& file : {registerFile, archiveFile}) {
+        EXPECT_EQ(row(file), file == registerFile ? transfer : deletion);
+        EXPECT_FALSE(dbfread(file).first().contains(u"本厂自用"_s)) << file;
+    }
+    EXPECT_EQ(valuesOf(onDisk(tables::qirnrsdl), u"学历"), QStringList{u"本科"_s});
+    EXPECT_EQ(columnNames(onDisk(tables::qirnsqcd)).mid(6), columnNames(store().employees()).mid(5));
+
+    // What only this installation's items held is lost, and only when the clerk agrees.
+    addItems({Column::memo(u"本厂备注")});
+    recordTransferAndDeletion(store(), {{u"本厂备注", u"只在本厂"}});
+    EXPECT_THAT(
+        refusalChangingNothing([&] { restoreData(store(), backup); }),
+        AllOf(HasText(u"员工调岗记录中【本厂备注】项目"_s), HasText(u"已删除的暂存资料中【本厂备注】"_s)));
+    QString asked;
+    const auto answer = [&](bool yes) {
+        return [&asked, yes](const QString& loss) {
+            asked = loss;
+            return yes;
+        };
+    };
+    const FolderImage before = imageOf(root());
+    EXPECT_FALSE(restoreData(store(), backup, {}, answer(false)));
+    EXPECT_EQ(differences(imageOf(root()), before), QStringList());
+    EXPECT_THAT(asked, HasText(u"本厂备注"_s));
+    EXPECT_TRUE(restoreData(store(), backup, {}, answer(true)));
+    EXPECT_EQ(dbfread(registerFile).size(), 3);
+    EXPECT_FALSE(dbfread(registerFile).first().contains(u"本厂备注"_s));
+}
+
+TEST_F(Folders, ARegisterThatCannotBeReadIsNamedAsLostBeforeARestore)
+{
+    useSample();
+    writeFile(store().path(tables::qirnrsdl.tableFile()), "damaged");
+    EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), sampleBackup()); }),
+                HasText(u"现有的员工调岗记录无法读出"_s));
+    EXPECT_TRUE(restoreData(store(), backup, {}, [](const QString&) { return true; }));
+    EXPECT_EQ(onDisk(tables::qirnrsdl).rowCount(), 0);
 }
 
 TEST_F(Folders, ABackupIsNotLostOverATableThatCanBeMadeAgain)
@@ -255,6 +327,7 @@ TEST_F(Folders, AnOldBackupIsRestoredAndUpgradedAllOrNothing)
 
     layDown({}, root());
     useNewFolder();
+    recordTransferAndDeletion(store(), {});
     sampleBackup(u"folder-old"_s);
     // Without the regions the sweep has far less to copy.
     QFile::remove(backup + u"/sfzhmgsd.dbf"_s);
@@ -265,6 +338,7 @@ TEST_F(Folders, AnOldBackupIsRestoredAndUpgradedAllOrNothing)
 
     restoreData(store(), backup);
     EXPECT_EQ(contentOf(onDisk(tables::qirnxszk)), upgraded);
+    EXPECT_EQ(valuesOf(onDisk(tables::qirnrsdl), u"首次在岗事项记录"), QStringList{u"首次上岗。"_s});
     const FolderImage restored = imageOf(root());
     store::prepareDataFolder(store());
     EXPECT_EQ(differences(imageOf(root()), restored), QStringList());
@@ -355,8 +429,11 @@ TEST_F(Folders, TheProgramsOwnFoldersAndImpossibleOnesAreRefused)
 
     for (const QString& typed :
          {u"datas\\"_s, u"ZHAOPIAN"_s, root() + u"/x/../Datas"_s, outside() + u"/link"_s}) {
-        for (auto* step : {saveData, exportData, restoreData})
+        for (auto* step : {saveData, exportData})
             EXPECT_THAT(refusal(step, typed), HasText(u"本系统自己的"_s)) << typed;
+        EXPECT_THAT(refusal([](auto&&... arguments) { restoreData(arguments...); }, typed),
+                    HasText(u"本系统自己的"_s))
+            << typed;
     }
     EXPECT_THAT(refusal(exportData, root()), HasText(u"本系统自己的"_s));
     EXPECT_THAT(refusal(saveData, outside() + u"/file/sub"_s),

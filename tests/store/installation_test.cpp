@@ -52,7 +52,7 @@ TEST_F(Installation, TheOldLayoutMigratesWithEveryValue)
 {
     copySample(u"folder-old"_s);
     const dbf::Table old = store().employees();
-    sweepFaults(root(), migrateOldLayout);
+    sweepFaults(root(), [](Store& store) { prepareDataFolder(store); });
     prepareDataFolder(store());
 
     const dbf::Table employees = onDisk(tables::qirnxszk);
@@ -78,7 +78,7 @@ TEST_F(Installation, TextDatesAreConvertedInTheArchiveToo)
     archive.setText(archive.appendRow(), 6, u"1975年01月02日");
     transaction.commit();
 
-    sweepFaults(root(), laobb_shengji);
+    sweepFaults(root(), [](Store& store) { prepareDataFolder(store); });
     prepareDataFolder(store());
     EXPECT_EQ(valuesOf(onDisk(tables::qirnxszk), u"出生年月").join(u'|'), u"1980.05.12|"_s);
     EXPECT_EQ(valuesOf(onDisk(tables::qirnsqcd), u"出生年月").join(u'|'), u"1975.01.02"_s);

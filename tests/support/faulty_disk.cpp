@@ -64,7 +64,19 @@ void FaultyDisk::write(const QString& path, std::span<const BytesView> pieces)
     Bytes content;
     for (const BytesView piece : pieces)
         content += piece;
-    change(path, content, [&](BytesView bytes) { FileSystem::write(path, {&bytes, 1}); });
+    change(path, content, [&](BytesView bytes) {
+        FileSystem::write(path, {&bytes, 1});
+        // A new file, which only a synced folder holds on to.
+        names_.erase(path);
+    });
+}
+
+void FaultyDisk::rewrite(const QString& path, std::span<const BytesView> pieces)
+{
+    Bytes content;
+    for (const BytesView piece : pieces)
+        content += piece;
+    change(path, content, [&](BytesView bytes) { FileSystem::rewrite(path, {&bytes, 1}); });
 }
 
 void FaultyDisk::patch(const QString& path, qint64 offset, BytesView bytes)

@@ -28,6 +28,7 @@ public:
     std::set<FolderImage> afterPowerCut() const;
 
     void write(const QString& path, std::span<const BytesView> pieces) override;
+    void rewrite(const QString& path, std::span<const BytesView> pieces) override;
     void patch(const QString& path, qint64 offset, BytesView bytes) override;
     void rename(const QString& from, const QString& to) override;
     void remove(const QString& path) override;
