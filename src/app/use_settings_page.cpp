@@ -1,5 +1,7 @@
 #include "app/use_settings_page.h"
 
+#include "core/gbk.h"
+
 namespace tolvenar::app {
 
 using namespace ui;
@@ -73,6 +75,13 @@ void UseSettingsPage::showUnit()
 
 void UseSettingsPage::saveUnit()
 {
+    const std::pair<QStringView, const TextBox*> boxes[] = {{u"使用单位", name_},
+                                                            {u"单位地址", address_},
+                                                            {u"联系电话", telephone_},
+                                                            {u"操作者姓名", operator_},
+                                                            {u"一句话介绍", introduction_}};
+    for (const auto& [caption, box] : boxes)
+        gbk::requireEncodable(box->value(), u"【%1】"_s.arg(caption));
     const bool isFirst = settings_.unit() == store::UnitData{};
     if (!isFirst && !desk().confirm(Title::GentleBare,
                                     u"您已经进行过本系统的使用者信息资料设置！\n您想修改原来的设置吗？"_s))

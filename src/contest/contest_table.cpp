@@ -1,6 +1,7 @@
 #include "contest/contest_table.h"
 
 #include "core/errors.h"
+#include "core/gbk.h"
 #include "dbf/queries.h"
 #include "store/items.h"
 #include "store/transaction.h"
@@ -62,10 +63,18 @@ int existingRow(const dbf::Table& table, const ContestKey& key)
     return rows.front();
 }
 
+void requireStorable(const ContestKey& key)
+{
+    for (const auto& [caption, text] :
+         {std::pair(u"竞赛名称", &key.name), std::pair(u"竞赛地点", &key.place)}) {
+        checkSingleLine(caption, *text);
+        gbk::requireEncodable(*text, u"【%1】"_s.arg(caption));
+    }
+}
+
 void writeKey(dbf::Table& table, int row, const ContestKey& key)
 {
-    checkSingleLine(u"竞赛名称", key.name);
-    checkSingleLine(u"竞赛地点", key.place);
+    requireStorable(key);
     table.setText(row, Date, key.date);
     table.setText(row, Place, key.place);
     table.setText(row, Name, key.name);
@@ -83,6 +92,7 @@ int rowFor(dbf::Table& table, const ContestKey& key)
 void write(dbf::Table& table, int row, const Contest& contest)
 {
     const BasicData& basics = contest.basics;
+    requireStorable(basics);
     table.setInteger(row, Serial, row + 1);
     writeKey(table, row, basics.key);
     table.setInteger(row, PlayerCount, basics.bilaixs_shul1);
@@ -95,6 +105,12 @@ void write(dbf::Table& table, int row, const Contest& contest)
 }
 
 } // namespace
+
+void requireStorable(const BasicData& basics)
+{
+    requireStorable(basics.key);
+    gbk::requireEncodable(basics.remarks, u"【其他资料】"_s);
+}
 
 void ContestTable::prepare()
 {

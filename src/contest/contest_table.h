@@ -8,6 +8,9 @@ namespace tolvenar::contest {
 /// The contests, one a row. It lies outside the data folder, so no backup, export or format touches it.
 inline const store::TableId Jingsaixt_zk{u"Jingsaixt_zk"_s};
 
+/// Refuses basic data that the table cannot hold. Saving refuses it too, but after the questions.
+void requireStorable(const BasicData& basics);
+
 /// A view of `Jingsaixt_zk`, cheap to make. Each change is one transaction.
 class ContestTable {
 public:

@@ -129,6 +129,7 @@ Bytes Roster::lineOf(const Person& person) const
     for (const Role::Field& field : role_->fields) {
         const QString value = trimmed(person.*field.member);
         checkSingleLine(field.name, value);
+        gbk::requireEncodable(value, u"%1的【%2】"_s.arg(role_->noun, field.name));
         for (const QStringView separator : {personSeparator, finalSeparator, judgeSeparator}) {
             if (value.contains(separator))
                 throw Refusal(u"对不起，【%1】中不能有“%2”！\n请修改！"_s.arg(field.name, separator));

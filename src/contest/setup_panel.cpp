@@ -153,6 +153,7 @@ void SetupPanel::beginAdding()
 void SetupPanel::saveAdded()
 {
     const Contest contest = typedContest();
+    requireStorable(contest.basics);
     if (contests_.has(contest.basics.key) && !confirmUpdate(contest.basics.key)) {
         setMode(Mode::AddDeclined);
         return;

@@ -1,9 +1,8 @@
 #include "core/gbk.h"
 
-#include "core/errors.h"
-
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace tolvenar::gbk {
@@ -47,7 +46,37 @@ const CodeTables& codeTables()
     return tables;
 }
 
+/// Where the first character that GBK lacks begins, or -1.
+qsizetype firstUnencodable(QStringView text, char16_t passing = 0)
+{
+    const CodeTables& tables = codeTables();
+    const auto found = std::ranges::find_if(text, [&](QChar c) {
+        return c.unicode() >= 0x80 && tables.toCode[c.unicode()] == 0 && c.unicode() != passing;
+    });
+    return found == text.end() ? -1 : found - text.begin();
+}
+
+QString characterAt(QStringView text, qsizetype at)
+{
+    const bool isPair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    return text.sliced(at, isPair ? 2 : 1).toString();
+}
+
+QString refusalText(const QString& character, const QString& where)
+{
+    const char32_t code =
+        character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+    const QString hex = QString::number(code, 16).toUpper().rightJustified(4, u'0');
+    return u"对不起，%1字符【%2】(U+%3)不在本系统使用的GBK字库中，无法保存！\n请换用其他字符。"_s.arg(
+        where.isEmpty() ? QString() : where + u"中的"_s, character, hex);
+}
+
 } // namespace
+
+Unencodable::Unencodable(QString character, const QString& where)
+    : Refusal(refusalText(character, where)), character_(std::move(character))
+{
+}
 
 bool isAvailable()
 {
@@ -62,10 +91,8 @@ Bytes encode(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         const quint16 code = unit < 0x80 ? unit : tables.toCode[unit];
-        if (code == 0 && unit != 0) {
-            throw Refusal(u"对不起，字符【%1】不在本系统使用的GBK字库中，无法保存！\n请换用其他字符。"_s.arg(
-                text.mid(i, text[i].isHighSurrogate() ? 2 : 1)));
-        }
+        if (code == 0 && unit != 0)
+            throw Unencodable(characterAt(text, i));
         if (code > 0xFF)
             bytes += char(code >> 8);
         bytes += char(code);
@@ -75,9 +102,13 @@ Bytes encode(QStringView text)
 
 bool canEncode(QStringView text)
 {
-    const CodeTables& tables = codeTables();
-    return std::all_of(text.begin(), text.end(),
-                       [&](QChar c) { return c.unicode() < 0x80 || tables.toCode[c.unicode()] != 0; });
+    return firstUnencodable(text) < 0;
+}
+
+void requireEncodable(QStringView text, const QString& where)
+{
+    if (const qsizetype at = firstUnencodable(text, replacement); at >= 0)
+        throw Unencodable(characterAt(text, at), where);
 }
 
 QString decode(BytesView bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors.h"
 #include "core/text.h"
 
 /// Text in code page 936, as every table and text file holds it.
@@ -11,9 +12,25 @@ namespace tolvenar::gbk {
 /// Whether this Qt was built with the converter.
 bool isAvailable();
 
-/// Throws a Refusal that shows the first character GBK cannot hold.
+/// A character that GBK cannot hold. The notice gives its code as well, for the screen's font may
+/// draw it as an empty box.
+class Unencodable : public Refusal {
+public:
+    explicit Unencodable(QString character, const QString& where = {});
+
+    /// The same refusal, saying where the character stands: "【姓名】", "Excel表格第3行、C列".
+    Unencodable at(const QString& where) const { return Unencodable(character_, where); }
+
+private:
+    QString character_;
+};
+
+/// Throws Unencodable for the first character GBK cannot hold.
 Bytes encode(QStringView text);
 bool canEncode(QStringView text);
+/// Throws Unencodable, saying `where`, for the first character of `text` that GBK cannot hold. It lets
+/// U+FFFD pass, which shows stored bytes that form no character: a cell that still reads so keeps them.
+void requireEncodable(QStringView text, const QString& where);
 
 /// Bytes that form no character come out as U+FFFD.
 QString decode(BytesView bytes);

@@ -148,8 +148,14 @@ void Table::setBytes(int row, int column, BytesView value)
 
 void Table::setText(int row, int column, QStringView value)
 {
-    if (value != text(row, column))
+    if (value == text(row, column))
+        return;
+    try {
         setBytes(row, column, gbk::encode(value));
+    } catch (const gbk::Unencodable& refusal) {
+        // Every column is named as its item or box is captioned; a screen that knows more says more.
+        throw refusal.at(u"【%1】"_s.arg(this->column(column).name));
+    }
 }
 
 void Table::setDate(int row, int column, QDate value)

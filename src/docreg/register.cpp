@@ -51,6 +51,18 @@ void check(const Document& document, const dbf::Table& table, QStringView step)
             column_names::title,
             u"对不起，%1没有文件【标题】，不能%2！\n请填写【文件标题】。"_s.arg(kind.noun, step));
     }
+    for (const dbf::Column& column : kind.columns) {
+        const auto text = document.texts.constFind(column.name);
+        if (text == document.texts.cend())
+            continue;
+        // The one box that the slip labels otherwise.
+        const QString caption = column.name == u"拟稿意见" ? u"部门意见"_s : column.name;
+        try {
+            gbk::requireEncodable(*text, u"【%1】"_s.arg(caption));
+        } catch (const gbk::Unencodable& refusal) {
+            throw FieldRefusal(column.name, refusal.notice().text);
+        }
+    }
 }
 
 std::optional<int> registeredRow(const Document& document, const dbf::Table& table)

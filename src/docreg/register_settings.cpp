@@ -1,15 +1,24 @@
 #include "docreg/register_settings.h"
 
+#include "core/gbk.h"
 #include "dbf/queries.h"
 #include "docreg/tables.h"
 
 namespace tolvenar::docreg {
 namespace {
 
-constexpr std::pair<QStringView, QString BasicData::*> textColumns[] = {
-    {u"单位名称", &BasicData::mrvs_dwmcqjbl1}, {u"单位地址", &BasicData::address},
-    {u"联系电话", &BasicData::telephone},      {u"签发姓名", &BasicData::signatory},
-    {u"签收人", &BasicData::recipient},        {u"备注", &BasicData::remark},
+struct TextColumn {
+    QStringView column;
+    QString BasicData::*member;
+    QStringView caption; ///< on the settings page
+};
+constexpr TextColumn textColumns[] = {
+    {u"单位名称", &BasicData::mrvs_dwmcqjbl1, u"单位名称"},
+    {u"单位地址", &BasicData::address, u"单位地址"},
+    {u"联系电话", &BasicData::telephone, u"联系电话"},
+    {u"签发姓名", &BasicData::signatory, u"文件签发人姓名"},
+    {u"签收人", &BasicData::recipient, u"来文签收人姓名"},
+    {u"备注", &BasicData::remark, u"备注"},
 };
 constexpr QStringView readerCountColumn = u"签阅人";
 
@@ -32,7 +41,7 @@ BasicData basicData(store::Store& store)
     BasicData data;
     if (table.rowCount() == 0)
         return data;
-    for (const auto& [column, member] : textColumns)
+    for (const auto& [column, member, caption] : textColumns)
         data.*member = table.text(0, table.columnIndex(column));
     data.mrvs_yfrsqjbl1 =
         int(std::clamp<qint64>(table.integer(0, table.columnIndex(readerCountColumn)), 0, 999'999));
@@ -45,8 +54,10 @@ void saveBasicData(store::Store& store, const BasicData& data)
     dbf::Table& table = transaction.put(Morvdb_glzk_sz, readSettings(store));
     if (table.rowCount() == 0)
         table.appendRow();
-    for (const auto& [column, member] : textColumns)
+    for (const auto& [column, member, caption] : textColumns) {
+        gbk::requireEncodable(data.*member, u"【%1】"_s.arg(caption));
         table.setText(0, table.columnIndex(column), data.*member);
+    }
     table.setInteger(0, table.columnIndex(readerCountColumn), data.mrvs_yfrsqjbl1);
     transaction.commit();
 }
@@ -65,6 +76,8 @@ QStringList phrases(store::Store& store, PhraseList list)
 
 void addPhrase(store::Store& store, PhraseList list, const QString& phrase)
 {
+    constexpr QStringView captions[] = {u"拟办意见", u"部门意见", u"核稿意见"};
+    gbk::requireEncodable(phrase, u"【%1】"_s.arg(captions[int(list)]));
     store::Transaction transaction(store);
     dbf::Table& table = transaction.put(Morvdb_glzk_sz, readSettings(store));
     const int column = columnOf(list, table);

@@ -6,6 +6,7 @@
 #include "store/table_files.h"
 #include "store/transaction.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <unordered_map>
@@ -22,6 +23,22 @@ using ByKey = std::unordered_map<EmployeeKey, Value, EmployeeKey::Hash>;
 QString employeeFileName()
 {
     return QFileInfo(tables::qirnxszk.tableFile()).fileName();
+}
+
+/// An export holds the container, which alone knows the items' names: the table cuts them to ten bytes.
+void requireExport(const QString& folder)
+{
+    const std::map<QString, CommittedFile> files = Journal::committedFiles(folder);
+    if (!files.contains(employeeFileName().toUpper()))
+        throw Refusal(u"该文件夹没有您要导入的数据资料！"_s, Title::Gentle, Icon::Information);
+    const QString container = QFileInfo(tables::qirnbase.tableFile()).fileName();
+    if (!files.contains(container.toUpper())) {
+        throw Refusal(
+            u"对不起，文件夹【%1】中的资料不是本系统导出的，不能导入！\n"
+            "原因：其中虽有员工资料表，却没有记录项目名称的【%2】，无法知道各项资料属于哪个项目。\n"
+            "请选择用【导出员工档案资料】导出的文件夹。"_s.arg(
+                QDir::toNativeSeparators(folder), QDir::toNativeSeparators(resolvePath(folder, container))));
+    }
 }
 
 /// Number and name of each source row, as they would be stored here.
@@ -41,8 +58,7 @@ ImportSummary importEmployees(store::Store& store, const QString& folder,
                               const std::function<bool(const EmployeeKey&)>& mayOverwrite,
                               const Progress& progress)
 {
-    if (!Journal::committedFiles(folder).contains(employeeFileName().toUpper()))
-        throw Refusal(u"该文件夹没有您要导入的数据资料！"_s, Title::Gentle, Icon::Information);
+    requireExport(folder);
     const dbf::Table source = store::readTableOfCopy(folder, tables::qirnxszk);
 
     store::Transaction transaction(store);

@@ -124,6 +124,16 @@ void ExcelImportScreen::relate()
 
 void ExcelImportScreen::execute()
 {
+    // A character that the tables cannot hold is refused before the question; what is amiss with the
+    // mapping itself is told after it.
+    if (const std::optional<ImportMode> mode = modes_->mode(); mode && mapping_.isNumbered()) {
+        std::vector<ColumnPair> pairs;
+        try {
+            pairs = mapping_.pairs(sheet_->columnCount());
+        } catch (const Refusal&) {
+        }
+        requireStorableCells(store().table(drmbk_zdmc1), *sheet_, pairs, *mode);
+    }
     if (!desk().confirm(
             Title::Sincere,
             u"您确定想将【%1】Excel表格中的内容导入到【员工档案】目标数据库中吗？"_s.arg(file_->value())))

@@ -22,8 +22,9 @@ QString summaryText(const ImportSummary& summary)
             .arg(summary.updated);
     // Whoever imports an export into a new installation must not take the five fixed items for everything.
     if (!summary.itemsLeftOut.isEmpty()) {
-        text += u"\n注意：本系统没有名称和类型都相同的项目，以下内容没有导入：%1。"_s.arg(
-            summary.itemsLeftOut.join(u'、'));
+        text +=
+            u"\n注意：导入资料中的项目【%1】在本系统中没有名称和类型都相同的项目，它们的资料没有导入。"_s.arg(
+                summary.itemsLeftOut.join(u"】、【"_s));
     }
     return text;
 }

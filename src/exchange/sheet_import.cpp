@@ -47,6 +47,19 @@ void writeCell(dbf::Table& table, int row, int column, const XlsSheet::Value& va
     }
 }
 
+Refusal cellRefused(const gbk::Unencodable& cause, int row, int column)
+{
+    const QString cell =
+        u"Excel表格第%1行、%2列"_s.arg(QString::number(row + 1), XlsSheet::columnLetters(column));
+    return Refusal(cause.at(cell).notice().text + u"\n本次没有导入任何资料。"_s);
+}
+
+/// How many of the sheet's rows an import takes into a table of so many records.
+int rowsTaken(const XlsSheet& sheet, int records, ImportMode mode)
+{
+    return mode == ImportMode::Overwrite ? std::min(sheet.rowCount(), records) : sheet.rowCount();
+}
+
 /// Writes the first `count` sheet rows into the records from `first` on, which it appends as needed.
 void writeRows(dbf::Table& table, int first, int count, const XlsSheet& sheet,
                const std::vector<ColumnPair>& pairs, const Progress& progress)
@@ -61,9 +74,8 @@ void writeRows(dbf::Table& table, int first, int count, const XlsSheet& sheet,
         for (const ColumnPair& pair : pairs) {
             try {
                 writeCell(table, first + row, pair.target, sheet.value(row, pair.sheet));
-            } catch (const Refusal& cause) {
-                throw Refusal(u"%1\n（该内容在Excel表格的第%2行、%3列，本次没有导入任何资料。）"_s.arg(
-                    cause.notice().text, QString::number(row + 1), XlsSheet::columnLetters(pair.sheet)));
+            } catch (const gbk::Unencodable& cause) {
+                throw cellRefused(cause, row, pair.sheet);
             }
         }
         if (table.memoFile().size() > largestMemoFile)
@@ -125,6 +137,25 @@ bool listSameEmployees(const dbf::Table& one, const dbf::Table& other)
     return one.rowCount() == other.rowCount() && dbf::rowsWhere(one, differs).empty();
 }
 
+void requireStorableCells(const dbf::Table& target, const XlsSheet& sheet,
+                          const std::vector<ColumnPair>& pairs, ImportMode mode)
+{
+    std::vector<ColumnPair> texts;
+    std::ranges::copy_if(pairs, std::back_inserter(texts), [&](const ColumnPair& pair) {
+        const dbf::Type type = target.column(pair.target).type;
+        return type == dbf::Type::Text || type == dbf::Type::Memo;
+    });
+    for (int row = 0; row < rowsTaken(sheet, target.rowCount(), mode); ++row) {
+        for (const ColumnPair& pair : texts) {
+            try {
+                gbk::requireEncodable(cellText(sheet.value(row, pair.sheet)), {});
+            } catch (const gbk::Unencodable& cause) {
+                throw cellRefused(cause, row, pair.sheet);
+            }
+        }
+    }
+}
+
 void importSheet(store::Store& store, const store::TableId& target, const XlsSheet& sheet,
                  const std::vector<ColumnPair>& pairs, ImportMode mode, const Progress& progress)
 {
@@ -138,9 +169,7 @@ void importSheet(store::Store& store, const store::TableId& target, const XlsShe
         table = dbf::Table(before.columns());
 
     const int first = mode == ImportMode::Append ? before.rowCount() : 0;
-    const int count =
-        mode == ImportMode::Overwrite ? std::min(sheet.rowCount(), before.rowCount()) : sheet.rowCount();
-    writeRows(table, first, count, sheet, pairs, progress);
+    writeRows(table, first, rowsTaken(sheet, before.rowCount(), mode), sheet, pairs, progress);
 
     if (target.path == tables::qirnxszk.path)
         requireNames(before, table, first, mode);

@@ -18,6 +18,11 @@ QString cellText(const sheet::XlsSheet::Value& value);
 /// Whether the two tables hold the same employees in the same order.
 bool listSameEmployees(const dbf::Table& one, const dbf::Table& other);
 
+/// Refuses, by its cell, the first character that a paired text item cannot hold, of the rows that an
+/// import in `mode` would take; so the clerk hears of it before being asked.
+void requireStorableCells(const dbf::Table& target, const sheet::XlsSheet& sheet,
+                          const std::vector<ColumnPair>& pairs, ImportMode mode);
+
 /// Writes the paired columns into the table, then trims every text of the employee table and drops its
 /// nameless records, all in one transaction.
 ///

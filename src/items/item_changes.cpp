@@ -77,7 +77,7 @@ void addItems(Store& store, std::vector<NewItem> items, const Progress& progress
     transaction.commit(progress);
 }
 
-void renameItem(Store& store, const QString& oldName, const QString& newName)
+QString renameItem(Store& store, const QString& oldName, const QString& newName)
 {
     if (newName.isEmpty())
         throw Refusal(u"对不起，修改的项目名称不能为空！"_s);
@@ -99,6 +99,7 @@ void renameItem(Store& store, const QString& oldName, const QString& newName)
             reshape(table, withMissing(table.columns(), {renamed}));
     }
     transaction.commit();
+    return store.employees().column(store.employees().columnIndex(newName)).name;
 }
 
 void deleteItem(Store& store, const QString& name)

@@ -20,7 +20,8 @@ struct NewItem {
 void addItems(store::Store& store, std::vector<NewItem> items, const Progress& progress = {});
 
 /// Refuses a new name that is empty, breaks the name rule, or belongs to a column of any of the tables.
-void renameItem(store::Store& store, const QString& oldName, const QString& newName);
+/// Returns the name as stored, with its Latin letters in capitals.
+QString renameItem(store::Store& store, const QString& oldName, const QString& newName);
 
 void deleteItem(store::Store& store, const QString& name);
 

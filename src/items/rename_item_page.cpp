@@ -22,13 +22,14 @@ void RenameItemPage::act(const QString& item)
     if (!desk().confirm(Title::Sincere,
                         u"您确定想将名称为【%1】的员工项目修改为【%2】名称吗？"_s.arg(item, newName)))
         return;
+    QString stored;
     try {
-        renameItem(store(), item, newName);
+        stored = renameItem(store(), item, newName);
     } catch (const Refusal&) {
         newName_->revisit();
         throw;
     }
-    desk().inform(Title::Gentle, u"名称为【%1】的项目已经修改为【%2】！"_s.arg(item, newName));
+    desk().inform(Title::Gentle, u"名称为【%1】的项目已经修改为【%2】！"_s.arg(item, stored));
 }
 
 void RenameItemPage::choiceChanged(bool hasItem)

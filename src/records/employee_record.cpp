@@ -1,9 +1,15 @@
 #include "records/employee_record.h"
 
+#include "core/gbk.h"
 #include "store/transaction.h"
 
 namespace tolvenar::records {
 namespace {
+
+QString placeOf(QStringView item)
+{
+    return u"【%1】"_s.arg(item);
+}
 
 void write(const EmployeeRecord& record, dbf::Table& employees, const dbf::Rows& rows)
 {
@@ -27,6 +33,17 @@ void dropUntouched(std::map<QString, Value>& values, const std::map<QString, Val
 }
 
 } // namespace
+
+void requireEncodable(const EmployeeRecord& record)
+{
+    const auto check = [](QStringView item, const QString& text) {
+        gbk::requireEncodable(text, placeOf(item));
+    };
+    check(u"员工编号", record.number);
+    check(u"姓名", record.name);
+    for (const auto& [item, text] : record.texts)
+        check(item, text);
+}
 
 void addOrOverwrite(store::Store& store, const EmployeeRecord& record)
 {

@@ -16,6 +16,10 @@ struct EmployeeRecord {
     store::EmployeeKey key() const { return {number, name}; }
 };
 
+/// Refuses, before anything is asked, a character that GBK cannot hold, naming the item that holds it.
+/// The steps below refuse it too, when they come to it.
+void requireEncodable(const EmployeeRecord& record);
+
 /// Overwrites the employees with the record's key, or appends one when there is none.
 void addOrOverwrite(store::Store& store, const EmployeeRecord& record);
 /// Writes the record, whose key may be a new one, into every employee with the key `picked`.

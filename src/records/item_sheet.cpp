@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/errors.h"
+#include "core/gbk.h"
 #include "store/transaction.h"
 
 #include <unordered_map>
@@ -31,6 +32,8 @@ QString ItemSheet::text(int line) const
 
 void ItemSheet::enter(int line, const QString& text)
 {
+    const store::EmployeeKey whose = key(line);
+    gbk::requireEncodable(text, u"%1（%2）的【%3】"_s.arg(whose.name(), whose.number(), item()->name));
     const QString before = this->text(line);
     put(line, text);
     if (this->text(line) != before)
@@ -41,11 +44,17 @@ void ItemSheet::enterEverywhere(const QString& text)
 {
     if (rows_.empty())
         return;
+    requireUniformValue(text);
     put(0, text);
     const dbf::Table first = employees_;
     for (const int row : rows_)
         employees_.copyCell(row, *column_, first, rows_.front(), *column_);
     changed_.assign(rows_.size(), true);
+}
+
+void ItemSheet::requireUniformValue(const QString& text) const
+{
+    gbk::requireEncodable(text, u"统一赋值的【%1】"_s.arg(item()->name));
 }
 
 void ItemSheet::put(int line, const QString& text)

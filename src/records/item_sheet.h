@@ -22,6 +22,8 @@ public:
     /// Takes what the clerk has typed. Refuses, for a date item, a text that is neither blank nor a date.
     void enter(int line, const QString& text);
     void enterEverywhere(const QString& text);
+    /// Refuses what enterEverywhere() would, so that the clerk is not asked first.
+    void requireUniformValue(const QString& text) const;
 
     /// Writes each changed line into every employee with its key, so that of two changed twins the later
     /// holds. Returns how many of those employees are no longer there.

@@ -13,8 +13,9 @@ RecordForm::RecordForm(const Context& context, const dbf::Table& employees, Form
     : Panel(context), use_(use), number_(new ComboBox("Combo1", employees.column(store::NumberColumn).width,
                                                       dbf::distinctValues(employees, store::NumberColumn))),
       name_(new TextBox("Text1", employees.column(store::NameColumn).width)),
-      sex_(new ComboBox("Combo2", 0, sexChoices())),
-      ethnicGroup_(new ComboBox("Combo4", 0, ethnicGroupChoices(employees))),
+      sex_(new ComboBox("Combo2", employees.column(store::SexColumn).width, sexChoices())),
+      ethnicGroup_(new ComboBox("Combo4", employees.column(store::EthnicGroupColumn).width,
+                                ethnicGroupChoices(employees))),
       category_(new ComboBox("Combo3", employees.column(store::CategoryColumn).width,
                              categoryChoices(employees, use))),
       slots_(employees, clock()), photo_(new PhotoPanel(context, number_, name_, std::move(openCamera)))

@@ -98,6 +98,16 @@ std::vector<Style> Workbook::stylesOf(int row) const
                 styles[column - 1].bottom = Border::Heavy;
         }
     }
+    // Excel and LibreOffice draw a merge's edges from the cells along them, and other readers take them
+    // from its first cell; so that cell carries them too, where they are hidden anyway.
+    for (const Range& merge : merges_) {
+        if (merge.top != row)
+            continue;
+        Style& first = styles[merge.left - 1];
+        first.right = styles[merge.right - 1].right;
+        if (merge.bottom > merge.top)
+            first.bottom = stylesOf(merge.bottom)[merge.left - 1].bottom;
+    }
     return styles;
 }
 

@@ -69,9 +69,13 @@ QString Photos::placeholder() const
 
 QStringList Photos::filesOf(const std::vector<EmployeeKey>& keys) const
 {
+    // A file that came from elsewhere can bear the key as typed, with characters that our own name
+    // for it replaces.
     QSet<QString> baseNames;
-    for (const EmployeeKey& key : keys)
+    for (const EmployeeKey& key : keys) {
         baseNames.insert(key.photoKey().toUpper());
+        baseNames.insert((key.name() + u'_' + key.number()).toUpper());
+    }
 
     QStringList files;
     for (const QString& file : filesIn(store_.path(photoFolder))) {

@@ -24,8 +24,8 @@ public:
     /// What a screen shows in place of a missing photo.
     QString placeholder() const;
 
-    /// The files that bear one of these employees' photo keys right now, of any extension, relative
-    /// to the program folder.
+    /// The files that bear one of these employees' photo keys right now, as typed or as a file name, of
+    /// any extension, relative to the program folder.
     QStringList filesOf(const std::vector<EmployeeKey>& keys) const;
 
     static dbf::Table emptyIndexTable();

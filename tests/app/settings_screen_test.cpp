@@ -33,8 +33,7 @@ TEST_F(SettingsScreen, UnitDataAndSwitchesReachTheDiskAndTheMainWindow)
     EXPECT_EQ(settings().unit().address, QString());
 
     type("operatorName", u"刘䶮");
-    desk.willAnswerYes(u"您想修改原来的设置吗？");
-    desk.willBeTold(u"【䶮】");
+    desk.willBeTold(u"对不起，【操作者姓名】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，无法保存！");
     click("saveUnit");
     type("operatorName", u"刘堃");
     desk.willAnswerYes(u"您想修改原来的设置吗？");

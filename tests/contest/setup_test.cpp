@@ -79,6 +79,9 @@ TEST_F(ContestSetup, PeopleEnteredBeforeTheContestIsSavedAreStoredAtOnce)
     type("姓名", u"王☆★芳");
     desk.willBeTold(u"【姓名】中不能有“☆★”");
     click("entry");
+    type("姓名", u"王𠮷");
+    desk.willBeTold(u"对不起，选手的【姓名】中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中");
+    click("entry");
     EXPECT_EQ(stored(u"竞赛名称"), QString());
     type("年龄", u"2x6");
     type("学历", u"技师班");
@@ -114,6 +117,12 @@ TEST_F(ContestSetup, ANewContestOverwritesAnOldOneOnlyAfterTheQuestion)
     const FolderImage before = imageOf(root());
 
     beginAdding();
+    // Refused before the question, which it would make pointless.
+    showPage(u"其他资料");
+    type("remarks", u"𠮷");
+    desk.willBeTold(u"对不起，【其他资料】中的字符【𠮷】(U+20BB7)");
+    click("add");
+    type("remarks", u"");
     desk.willAnswerNo(u"【更新】吗？");
     click("add");
     EXPECT_EQ(text("add"), u"添加"_s);

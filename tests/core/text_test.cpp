@@ -10,9 +10,25 @@ TEST(Gbk, KeepsRareCharactersAndRefusesThoseItLacks)
     EXPECT_EQ(gbk::encode(u"人a堃"), "\xC8\xCB"
                                      "a\x88\xD2");
     EXPECT_EQ(gbk::decode(gbk::encode(u"黄娟喆·（３）")), u"黄娟喆·（３）"_s);
-    for (const QString& character : {u"䶮"_s, u"𠮷"_s, u"😀"_s})
-        EXPECT_THAT(refusalOf([&] { gbk::encode(u"刘"_s + character + u"明"_s); }),
-                    HasText(u"【%1】"_s.arg(character)));
+    // The font may draw the character as an empty box, so its code comes with it.
+    const std::pair<QString, QString> cases[] = {
+        {u"䶮"_s, u"【䶮】(U+4DAE)"_s}, {u"𠮷"_s, u"【𠮷】(U+20BB7)"_s}, {u"😀"_s, u"【😀】(U+1F600)"_s}};
+    for (const auto& [character, shown] : cases) {
+        const QString text = u"刘"_s + character + u"明"_s;
+        EXPECT_THAT(refusalOf([&] { gbk::encode(text); }), HasText(u"对不起，字符"_s + shown));
+        EXPECT_THAT(refusalOf([&] { gbk::requireEncodable(text, u"【姓名】"_s); }),
+                    HasText(u"对不起，【姓名】中的字符"_s + shown));
+        EXPECT_THAT(refusalOf([&] {
+                        try {
+                            gbk::encode(text);
+                        } catch (const gbk::Unencodable& cause) {
+                            throw cause.at(u"第2行"_s);
+                        }
+                    }),
+                    HasText(u"第2行中的字符"_s + shown));
+    }
+    // U+FFFD stands for stored bytes that a cell keeps while it reads the same.
+    EXPECT_NO_THROW(gbk::requireEncodable(u"人a堃\uFFFD"_s, u"【姓名】"_s));
 }
 
 TEST(Gbk, CutsAndSearchesBetweenCharacters)

@@ -98,6 +98,24 @@ TEST(Table, BytesThatFormNoCharacterSurviveASave)
     EXPECT_EQ(table.bytes(0, 0), "a\xFF");
 }
 
+TEST(Table, ACharacterOutsideGbkIsRefusedByItsColumnAndChangesNothing)
+{
+    Table table = namesAndNotes({u"甲"_s});
+    for (const int column : {0, 1}) {
+        const Bytes before(table.bytes(0, column));
+        try {
+            table.setText(0, column, u"乙𠮷"_s);
+            ADD_FAILURE() << column;
+        } catch (const Refusal& refusal) {
+            EXPECT_THAT(
+                refusal.notice().text.toStdString(),
+                testing::StartsWith(
+                    u"对不起，【%1】中的字符【𠮷】(U+20BB7)"_s.arg(table.column(column).name).toStdString()));
+        }
+        EXPECT_EQ(table.bytes(0, column), before);
+    }
+}
+
 TEST(Table, NewColumnsTakeTheirValuesByName)
 {
     const Table table =

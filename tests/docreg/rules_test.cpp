@@ -112,7 +112,10 @@ TEST_F(Register, RefusesBadDocumentsAndWritesNothing)
         {document(out, u"", u""), u"对不起，文件没有文件【编号】，不能批办！\n请填写【文件编号】。"_s},
         {document(in, u"3", u""), u"对不起，来文没有文件【标题】，不能批办！\n请填写【文件标题】。"_s},
         {document(in, u"一二三四五六七八九十1"), u"【来文编号】太长"_s},
-        {document(in, u"1", u"刘䶮"), u"【䶮】"_s},
+        {document(in, u"1", u"刘䶮"),
+         u"对不起，【文件标题】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中"_s},
+        {document(out, u"1", u"通知", {{u"拟稿意见", u"同𠮷"}}),
+         u"对不起，【部门意见】中的字符【𠮷】(U+20BB7)"_s},
     };
     for (const auto& each : cases)
         EXPECT_THAT(refusalOf([&] { registerDocument(store(), each.first); }), HasText(each.second));
@@ -146,6 +149,11 @@ TEST_F(Register, PhrasesFillTheGapsOfTheirOwnList)
     EXPECT_EQ(phrases(store(), PhraseList::Handling).join(u' '), u"甲 丁 丙"_s);
     EXPECT_EQ(stored(Morvdb_glzk_sz, 1), u"||||2|||甲||乙"_s);
     EXPECT_EQ(onDisk(Morvdb_glzk_sz).rowCount(), 3);
+
+    EXPECT_THAT(refusalOf([&] { addPhrase(store(), PhraseList::Review, u"𠮷"_s); }),
+                HasText(u"对不起，【核稿意见】中的字符【𠮷】(U+20BB7)"_s));
+    EXPECT_THAT(refusalOf([&] { saveBasicData(store(), {.signatory = u"王䶮"_s}); }),
+                HasText(u"对不起，【文件签发人姓名】中的字符【䶮】(U+4DAE)"_s));
 }
 
 TEST_F(Register, ArchivingAgainKeepsTheArchiveAndPrefersTheLiveCopy)

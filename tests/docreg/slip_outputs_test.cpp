@@ -30,6 +30,17 @@ protected:
         return desk.printouts.last().read();
     }
 
+    /// The right edges of a column's cells in these rows: "m" for each medium one.
+    static QString rightEdges(const Xlsx& xlsx, char column, int first, int last)
+    {
+        QString edges;
+        for (int row = first; row <= last; ++row) {
+            const QString cell = QChar::fromLatin1(column) + QString::number(row);
+            edges += xlsx.styles.value(cell).section(u' ', 4, 4).mid(1, 1);
+        }
+        return edges;
+    }
+
     static QStringList linesOf(const Xlsx& xlsx)
     {
         QStringList lines;
@@ -66,6 +77,8 @@ TEST_F(SlipOutputs, TheIncomingWorkbookHoldsTheStoredDocumentAlsoAfterAReset)
     EXPECT_EQ(xlsx.style("A1"), u"黑体 22 center center ----"_s);
     EXPECT_EQ(xlsx.style("A2"), u"宋体 14 center distributed mtmt"_s);
     EXPECT_EQ(xlsx.style("J11"), u"宋体 14 center distributed tmtm"_s);
+    // The heavy frame runs down every row, also for a reader that takes a merge's edges from its first cell.
+    EXPECT_EQ(rightEdges(xlsx, 'J', 2, 11), QString(10, u'm'));
 }
 
 TEST_F(SlipOutputs, TheOutgoingWorkbookGetsASafeName)
@@ -85,6 +98,7 @@ TEST_F(SlipOutputs, TheOutgoingWorkbookGetsASafeName)
               u"A1:G1 A2:A3 A7:A8 B10:G10 B11:G11 B12:G12 B2:C3 B4:G4 B5:G5 B6:G6 B9:G9 C7:G7 E3:G3"_s);
     EXPECT_EQ(xlsx.widths, (QList<double>{11, 11, 9, 11, 18, 8, 8}));
     EXPECT_EQ(xlsx.heights, (QList<double>{1.8, 1.1, 1.8, 2.4, 1.6, 1.6, 1.8, 1.1, 1.8, 1.1, 1.1, 1.1}));
+    EXPECT_EQ(rightEdges(xlsx, 'G', 2, 12), QString(11, u'm'));
 }
 
 TEST_F(SlipOutputs, AnEmptyDateStaysBlank)

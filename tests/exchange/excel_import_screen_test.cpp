@@ -1,6 +1,7 @@
 #include "exchange/excel_import_screen.h"
 #include "exchange/import_template.h"
 #include "support/main_window_fixture.h"
+#include "support/readers.h"
 
 #include <QTest>
 
@@ -154,6 +155,29 @@ TEST_F(ExcelImportScreen, EachRefusalLeadsBackToWhereItCanBeMended)
     EXPECT_EQ(store().employees().rowCount(), 12);
     relateTemplate();
     EXPECT_EQ(cell(1, MappingList::TargetNumber).data().toInt(), 2) << "the ticks are kept";
+}
+
+TEST_F(ExcelImportScreen, ACharacterTheTablesCannotHoldIsRefusedByItsCellBeforeTheQuestion)
+{
+    const QString workbook = outside() + u"/生僻字.xls"_s;
+    runPython(R"(
+import sys, xlwt
+book = xlwt.Workbook(encoding='utf-8')
+sheet = book.add_sheet('员工档案')
+for row, values in enumerate([['000001', '张三', '男'], ['000002', '李𠮷', '女']]):
+    for column, value in enumerate(values):
+        sheet.write(row, column, value)
+book.save(sys.argv[1])
+)",
+              {workbook});
+    chooseFile(workbook);
+    click("relate");
+    tick({0, 1});
+    click("append");
+    desk.willBeTold(
+        u"对不起，Excel表格第2行、B列中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！");
+    click("execute");
+    EXPECT_EQ(store().employees().rowCount(), 12);
 }
 
 TEST_F(ExcelImportScreen, RowsAreOverwrittenOnlyInTheOrderThatTheListShows)

@@ -71,8 +71,9 @@ TEST_F(FolderScreens, ImportAsksForEachEmployeeAndPhotoThatIsHereAlready)
     desk.willAnswerYes(
         QString(u"姓名为【%1】，员工编号为【%2】"_s.arg(sample.text(0, 1), sample.text(0, 0))));
     desk.willAnswerNo(u"覆盖系统原有资料吗");
-    desk.willBeTold(u"共导入了【11】位员工的资料，其中：新增加【10】位、更新【1】位。\n"
-                    "注意：本系统没有名称和类型都相同的项目，以下内容没有导入：籍贯。");
+    desk.willBeTold(
+        u"共导入了【11】位员工的资料，其中：新增加【10】位、更新【1】位。\n"
+        "注意：导入资料中的项目【籍贯】在本系统中没有名称和类型都相同的项目，它们的资料没有导入。");
     desk.willAnswerYes(u"【照片资料】导入到系统中吗");
     desk.willAnswerYes(u"照片【a.jpg】");
     desk.willAnswerNo(u"照片【b.jpg】");

@@ -148,6 +148,13 @@ TEST_F(Folders, ADamagedOrMissingSourceFileIsRefusedByName)
                 EXPECT_THAT(text.toLower(), HasText(expected.toLower())) << name << missing;
         }
     }
+    // Without the container the items' long names are gone: the table alone is no export.
+    sampleBackup();
+    QFile::remove(backup + u"/qirnbase.DBC"_s);
+    EXPECT_THAT(
+        refusalChangingNothing([&] { importEmployees(store(), backup, always); }),
+        HasText(u"中的资料不是本系统导出的，不能导入！\n原因：其中虽有员工资料表，却没有记录项目名称的【"_s +
+                backup + u"/qirnbase.dbc】"_s));
 }
 
 TEST_F(Folders, ARestoreChecksEveryTableAndHowItFitsThoseThatStay)

@@ -127,7 +127,10 @@ TEST_F(SheetImport, WhatWouldLoseOrGarbleRecordsIsRefused)
         {sheet, {{store::NumberColumn, 0}}, ImportMode::Append, u"都没有【姓名】"},
         {{}, numberAndName, ImportMode::Replace, u"都没有【姓名】"},
         {sheet, numberAndName, ImportMode::Overwrite, u"第2行没有【姓名】"},
-        {sheet, {{store::NameColumn, 2}}, ImportMode::Append, u"第2行、C列"},
+        {sheet,
+         {{store::NameColumn, 2}},
+         ImportMode::Append,
+         u"对不起，Excel表格第2行、C列中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中"},
     };
     for (const auto& refused : cases) {
         EXPECT_THAT(refusalOf([&] { import(refused.sheet, refused.pairs, refused.mode); }),

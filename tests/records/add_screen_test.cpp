@@ -1,4 +1,5 @@
 #include "records/add_screen.h"
+#include "records/modify_screen.h"
 #include "records_fixture.h"
 
 #include <QApplication>
@@ -70,10 +71,16 @@ TEST_F(AddScreen, RefusalsKeepTheInputAndAnOverwriteAsksFirst)
     desk.willBeTold(u"【员工编号】和【员工姓名】不能为空！");
     click("Command1");
     type("Text1", u"刘䶮");
-    desk.willBeTold(u"【䶮】");
+    desk.willBeTold(u"对不起，【姓名】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中");
     click("Command1");
     type("Combo1", u" 000002");
     type("Text1", u"刘堃");
+    // An existing employee: the refusal comes before the overwrite question, which it would make pointless.
+    type("Cont_2", u"北𠮷");
+    desk.willBeTold(u"对不起，【籍贯】中的字符【𠮷】(U+20BB7)");
+    click("Command1");
+    screenshot("records-add-refused-character");
+    type("Cont_2", u"北京");
     desk.willAnswerNo(u"姓名为【刘堃】，员工编号为【000002】的员工资料本系统已经存在，覆盖吗？");
     click("Command1");
     EXPECT_THAT(differences(before, imageOf(root())), testing::IsEmpty());
@@ -82,6 +89,29 @@ TEST_F(AddScreen, RefusalsKeepTheInputAndAnOverwriteAsksFirst)
     add();
     EXPECT_EQ(store().employees().rowCount(), 12);
     EXPECT_EQ(stored(1, u"籍贯") + stored(1, u"出生年月") + stored(1, u"个人简历"), u"北京"_s);
+}
+
+TEST_F(AddScreen, BothScreensTakeOnlyWhatTheColumnsCanHold)
+{
+    useSample();
+    const QString longGroup = QString(26, u'族');
+    for (const bool modifying : {false, true}) {
+        modifying ? void(open<records::ModifyScreen>()) : void(open<records::AddScreen>());
+        if (modifying) {
+            clickRow("employees", 1);
+            desk.willAnswerYes(u"的员工的资料吗？");
+            click("modify");
+        }
+        type("Combo2", u"男性");
+        type("Combo4", longGroup);
+        EXPECT_EQ(text("Combo2") + u'|' + text("Combo4"), u"男|"_s + longGroup.first(25)) << modifying;
+
+        type("Text1", u"刘堃");
+        type("Combo4", u"壮𠮷");
+        desk.willBeTold(u"对不起，【民族】中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！");
+        click(modifying ? "save" : "Command1");
+        closeScreen();
+    }
 }
 
 TEST_F(AddScreen, UntouchedDatesStayEmptyPastMidnight)

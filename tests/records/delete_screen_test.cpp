@@ -60,14 +60,16 @@ TEST_F(DeleteScreen, ANumberAloneDeletesAllWhoBearItAndArchivesEachKeyOnce)
     addEmployee(u"7", u"张*", {{u"职务", u"先"}});
     addEmployee(u"7", u"张*", {{u"职务", u"后"}});
     addEmployee(u"7", u"李四");
-    writePicture(photoPath(u"张三_7.jpg"), "JPG");
+    // The key as typed, and as our own file name for it; the star matches nothing else.
+    for (const QStringView file : {u"张*_7.jpg", u"张＊_7.BMP", u"张三_7.jpg"})
+        writePicture(photoPath(file), "JPG");
     open<records::DeleteScreen>();
     deleteTyped(u"7", u"");
     screenshot("records-delete-type");
     EXPECT_FALSE(isEnabled("delete"));
     EXPECT_EQ(store().employees().rowCount(), 12);
     EXPECT_EQ(valuesOf(onDisk(tables::qirnsqcd), u"职务"), (QStringList{u"先"_s, {}}));
-    EXPECT_EQ(photoFiles().size(), 1);
+    EXPECT_EQ(photoFiles(), QStringList{u"张三_7.jpg"_s});
 }
 
 TEST_F(DeleteScreen, ADeleteThatMatchesNobodySaysSo)

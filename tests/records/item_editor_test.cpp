@@ -121,6 +121,26 @@ TEST_F(ItemEditor, DatesAreCheckedAndTodayAsTheUniformValueEmptiesThem)
     EXPECT_EQ(valuesOf(onDisk(store::tables::qirnxszk), u"工作时间").join(QString()), u"2001.02.28"_s);
 }
 
+TEST_F(ItemEditor, ACharacterThatGbkLacksIsRefusedWhereItStands)
+{
+    open<records::ItemEditorScreen>();
+    chooseItem(u"职务"_s);
+    clickRow("grid", 0);
+    press(Qt::Key_F2);
+    type("cell", u"科𠮷");
+    desk.willBeTold(u"对不起，徐强（000001）的【职务】中的字符【𠮷】(U+20BB7)");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("cell"), u"科𠮷"_s);
+    press(Qt::Key_Escape);
+
+    click("uniform");
+    type("uniformText", u"䶮");
+    desk.willBeTold(u"对不起，统一赋值的【职务】中的字符【䶮】(U+4DAE)");
+    click("assign");
+    EXPECT_EQ(valuesOf(store().employees(), u"职务"), valuesOf(onDisk(store::tables::qirnxszk), u"职务"));
+    EXPECT_FALSE(valuesOf(store().employees(), u"职务").join(QString()).contains(u"䶮"));
+}
+
 TEST_F(ItemEditor, AMemoOpensOnADoubleClick)
 {
     open<records::ItemEditorScreen>();

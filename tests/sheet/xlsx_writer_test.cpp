@@ -34,6 +34,8 @@ TEST_F(XlsxWriter, WritesMergesStylesAndSizes)
     EXPECT_EQ(seen.style("A1"), u"黑体 22 center center ----"_s);
     EXPECT_EQ(seen.style("B2"), u"宋体 14 center distributed ttmt"_s);
     EXPECT_EQ(seen.style("C4"), u"宋体 14 center distributed tmtm"_s);
+    // openpyxl takes a merge's right edge from its first cell.
+    EXPECT_EQ(seen.style("C3").section(u' ', 4), u"-mtt"_s);
     EXPECT_EQ(seen.widths, (QList<double>{10, 7, 10}));
     EXPECT_EQ(seen.heights, (QList<double>{1.2, 1.2, 2.4, 1.2}));
 }

@@ -88,6 +88,17 @@ TEST_F(TransferScreen, RecordsTheInitialPostWithTheFirstTransferOnly)
     EXPECT_EQ(filed(u"第三次所在岗位") + filed(u"第三次在岗时间"), postOf(liu) + u"2026.03.18"_s);
 }
 
+TEST_F(TransferScreen, ACharacterTheTablesCannotHoldIsNamedBeforeTheQuestion)
+{
+    openRegister();
+    clickRow("employees", 0);
+    type("newPost", u"数控𠮷工");
+    desk.willBeTold(u"对不起，【新工作岗位】中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！");
+    click("record");
+    EXPECT_EQ(filed(u"姓名"), QString());
+    EXPECT_TRUE(isEnabled("record"));
+}
+
 TEST_F(TransferScreen, RecordingGoesByWhatIsStoredNow)
 {
     recordTwoCareers();
