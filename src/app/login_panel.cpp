@@ -2,6 +2,9 @@
 
 #include "store/settings.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+
 namespace tolvenar::app {
 
 using namespace ui;
@@ -33,7 +36,12 @@ void LoginPanel::logIn()
         return;
     }
 
-    const bool accepted = store::Settings(store()).checkPassword(password_->value());
+    const bool accepted = [&] {
+        // The check takes a second or so by design, so that a copied settings file cannot be tried fast.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        return store::Settings(store()).checkPassword(password_->value());
+    }();
     password_->clear();
     if (accepted) {
         emit loggedIn();

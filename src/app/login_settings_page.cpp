@@ -3,7 +3,6 @@
 #include "core/errors.h"
 
 #include <QFileInfo>
-#include <QtConcurrentRun>
 
 namespace tolvenar::app {
 
@@ -12,15 +11,16 @@ using namespace ui;
 
 LoginSettingsPage::LoginSettingsPage(const Context& context) : Panel(context)
 {
+    QPushButton* save =
+        styled(button(u"确定", "savePassword", &LoginSettingsPage::savePassword), Look::Primary);
     setBody(Column{
         Form{
             {u"登录是否需要密码：", Row{unwanted_, gap(spacing), wanted_, stretch}},
-            {u"原 登 录 密 码：", old_},
             {u"请输入新登录密码：", new_},
             {u"再一次输入新密码：", again_},
+            {u"原 登 录 密 码：", old_},
         },
-        Row{grow(state_),
-            styled(button(u"确定", "savePassword", &LoginSettingsPage::savePassword), Look::Primary)},
+        Row{grow(state_), save},
         separator(),
         section(u"设置登录背景图"),
         Row{preview_, gap(spacing),
@@ -32,7 +32,11 @@ LoginSettingsPage::LoginSettingsPage(const Context& context) : Panel(context)
     on(unwanted_, &QCheckBox::clicked, &LoginSettingsPage::dropPassword);
     on(wanted_, &QCheckBox::clicked, &LoginSettingsPage::askForPassword);
     on(old_, &QLineEdit::textChanged, &LoginSettingsPage::checkOldPassword);
-    on(&check_, &QFutureWatcherBase::finished, &LoginSettingsPage::oldPasswordChecked);
+    on(check_, &LatestCheck::answered, &LoginSettingsPage::oldPasswordChecked);
+    // The old password comes first, though it stands last: it opens the other two.
+    QWidget* const order[] = {unwanted_, wanted_, old_, new_, again_, save};
+    for (size_t next = 1; next < std::size(order); ++next)
+        setTabOrder(order[next - 1], order[next]);
     on(again_, &TextBox::left, &LoginSettingsPage::entriesAgree);
     on(defaultBackground_, &QCheckBox::clicked, &LoginSettingsPage::useDefaultBackground);
 
@@ -62,24 +66,21 @@ void LoginSettingsPage::askForPassword(bool ticked)
         (settings_.hasPassword() ? old_ : new_)->setFocus();
 }
 
-// The check is slow by design, so it runs beside the typing, on a copy of the stored form.
+// The check is slow by design, so it runs beside the typing, on a copy of the stored form, and only for
+// what the box holds now.
 void LoginSettingsPage::checkOldPassword()
 {
     oldPasswordKnown_ = false;
     showPasswordState();
-    if (old_->value().isEmpty() || check_.isRunning())
-        return;
-    checkedText_ = old_->text();
-    check_.setFuture(QtConcurrent::run(settings_.passwordCheck(), checkedText_));
+    if (old_->value().isEmpty())
+        check_->stop();
+    else
+        check_->start(settings_.passwordCheck(), old_->text());
 }
 
-void LoginSettingsPage::oldPasswordChecked()
+void LoginSettingsPage::oldPasswordChecked(bool matches)
 {
-    if (checkedText_ != old_->text()) {
-        checkOldPassword();
-        return;
-    }
-    oldPasswordKnown_ = check_.result();
+    oldPasswordKnown_ = matches;
     showPasswordState();
 }
 

@@ -2,10 +2,9 @@
 
 #include "store/settings.h"
 #include "ui/boxes.h"
+#include "ui/latest_check.h"
 #include "ui/panel.h"
 #include "ui/photo_view.h"
-
-#include <QFutureWatcher>
 
 namespace tolvenar::app {
 
@@ -18,7 +17,7 @@ private:
     void dropPassword(bool ticked);
     void askForPassword(bool ticked);
     void checkOldPassword();
-    void oldPasswordChecked();
+    void oldPasswordChecked(bool matches);
     bool entriesAgree();
     void savePassword();
     void showPasswordState();
@@ -34,10 +33,9 @@ private:
     ui::TextBox* again_ = ui::TextBox::password("newPasswordAgain");
     QLabel* state_ = ui::note({}, "passwordState");
     QCheckBox* defaultBackground_ = ui::checkBox(u"默认", "defaultBackground");
-    ui::PhotoView* preview_ = new ui::PhotoView("backgroundPreview", {224, 126});
+    ui::PhotoView* preview_ = new ui::PhotoView("backgroundPreview", {224, 126}, ui::PhotoView::Stretched);
 
-    QFutureWatcher<bool> check_;
-    QString checkedText_;
+    ui::LatestCheck* check_ = new ui::LatestCheck(this);
     bool oldPasswordKnown_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "store/transaction.h"
 #include "ui/dialog_desk.h"
 #include "ui/icons.h"
+#include "ui/keys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +63,7 @@ int qirn_main(int argc, char** argv)
     // A notice may be the only window during start-up; the program ends through Desk::quit() alone.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installTheme();
+    ui::installKeys();
     QApplication::setWindowIcon(ui::icon("tolvenar"));
 
     ui::DialogDesk desk;

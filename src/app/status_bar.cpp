@@ -28,13 +28,15 @@ using namespace ui;
 
 StatusBar::StatusBar()
 {
-    for (int number = 0; QLabel * &panel : panels_)
-        panel = label({}, qPrintable(u"panel%1"_s.arg(++number)));
+    for (int number = 0; QLabel * &panel : panels_) {
+        const QByteArray name = u"panel%1"_s.arg(++number).toUtf8();
+        // The values, in the even panels, may be longer than their room.
+        panel = number % 2 == 0 && number < int(panels_.size()) ? new ElidedLabel(name) : label({}, name);
+    }
 
     std::vector<Item> unitPanels;
     for (size_t place = 0; const Pair& pair : pairs) {
         unitPanels.emplace_back(styled(panels_[place++], Look::Note));
-        panels_[place]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         unitPanels.push_back(grow(panels_[place++], pair.share));
     }
     QWidget* unit = group(Row(unitPanels));
@@ -48,6 +50,10 @@ StatusBar::StatusBar()
     setSizeGripEnabled(false);
     addWidget(unit, unitPanelsWidth);
     addPermanentWidget(rotating, 1);
+    // A help text takes the place of the unit's panels, and the room that the rotating text leaves them.
+    connect(this, &QStatusBar::messageChanged, rotating, [rotating](const QString& message) {
+        rotating->setMaximumWidth(message.isEmpty() ? QWIDGETSIZE_MAX : rotatingTextWidth);
+    });
 }
 
 void StatusBar::showUnit(const store::UnitData& unit)
@@ -55,8 +61,7 @@ void StatusBar::showUnit(const store::UnitData& unit)
     for (size_t place = 0; const Pair& pair : pairs) {
         if (const QString& value = unit.*pair.value; !value.isEmpty()) {
             panels_[place]->setText(pair.label.toString());
-            panels_[place + 1]->setText(value);
-            panels_[place + 1]->setToolTip(u"<nobr>%1</nobr>"_s.arg(value.toHtmlEscaped()));
+            static_cast<ElidedLabel*>(panels_[place + 1])->setText(value);
         }
         place += 2;
     }

@@ -33,7 +33,7 @@ const Context& admitted(const Context& context)
 } // namespace
 
 BrowseFrame::BrowseFrame(const Context& context, const Variant& variant)
-    : Screen(admitted(context), variant.name, variant.caption),
+    : Screen(admitted(context), variant.name, variant.caption), folds_(variant.folds),
       recordView_(new RecordView(context, variant.moreMemosTip)),
       list_(new ListView("List1", {u"姓名"_s, u"员工编号"_s})), conditionLine_(note({}, "Label_jltj")),
       counter_(styled(label({}, "Label_js"), Look::Accent)),
@@ -45,7 +45,7 @@ BrowseFrame::BrowseFrame(const Context& context, const Variant& variant)
     toolbar_->layout()->setSpacing(spacing / 2);
     previous_->setIconSize(toolIconSize);
     next_->setIconSize(toolIconSize);
-    list_->setSizeHint(176, 300);
+    list_->setSizeHint(176, 200);
     // However long the conditions, they must not widen the screen: the tip has them whole.
     conditionLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
@@ -61,11 +61,34 @@ void BrowseFrame::layOut(QWidget* selector)
 {
     setBody(Column{
         Row{heading(u"员工基本资料登记表"), gap(spacing), grow(conditionLine_), counter_, toolbar_},
-        grow(Row{selector, list_, grow(recordView_)}),
+        grow(Row{selectorAndList_ = group(Row{selector, list_}), grow(recordView_)}),
     });
     setPreferredSize(roomOnSmallDisplay.width(), roomOnSmallDisplay.height());
     setMaximisable();
     select(everybody());
+}
+
+void BrowseFrame::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    fold();
+}
+
+void BrowseFrame::fold()
+{
+    // Where the three would squeeze the record, the list goes under the selector, and both give way.
+    if (!folds_ || !selectorAndList_)
+        return;
+    auto* pair = static_cast<QBoxLayout*>(selectorAndList_->layout());
+    const int room = width() - 2 * screenMargin;
+    const int sideBySide = pair->itemAt(0)->sizeHint().width() + spacing + list_->sizeHint().width();
+    const bool folded = room < sideBySide + spacing + recordView_->roomyWidth();
+    if (folded == (pair->direction() == QBoxLayout::TopToBottom))
+        return;
+    pair->setDirection(folded ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    selectorAndList_->setMaximumWidth(folded ? std::max(room - spacing - recordView_->roomyWidth(),
+                                                        selectorAndList_->minimumSizeHint().width())
+                                             : QWIDGETSIZE_MAX);
 }
 
 QString BrowseFrame::conditionLine() const

@@ -52,6 +52,7 @@ protected:
         const char* name;
         QStringView caption;
         QStringView moreMemosTip; ///< where it differs from that of the other "更多"
+        bool folds = false;       ///< whether the selector goes above the list when room is short
     };
 
     /// Refuses while two employees share a key.
@@ -60,6 +61,8 @@ protected:
     /// Completes the screen, with `selector` at its left, and shows everybody.
     void layOut(QWidget* selector);
     RecordView* recordView() const { return recordView_; }
+
+    void resizeEvent(QResizeEvent* event) override;
 
     /// Shows the first employee found. A query of an item that has gone selects nothing.
     void select(const Query& query);
@@ -78,6 +81,10 @@ private:
     void setMode(Mode mode);
     void updateControls();
 
+    void fold();
+
+    bool folds_;
+    QWidget* selectorAndList_ = nullptr;
     Selection selection_;
     int position_ = 0; ///< in `selection_.rows`
     Mode mode_ = Mode::Blank;

@@ -12,8 +12,9 @@ namespace tolvenar::browse {
 using namespace ui;
 
 BrowseScreen::BrowseScreen(const Context& context)
-    : BrowseFrame(context, {"xianshixs", u"浏览资料"}), tree_(new SelectionTree(store().employees())),
-      searchPanel_(new SearchPanel(context)), searchOverlay_(new Overlay(recordView(), "Container_zhezhao"))
+    : BrowseFrame(context, {"xianshixs", u"浏览资料", {}, true}),
+      tree_(new SelectionTree(store().employees())), searchPanel_(new SearchPanel(context)),
+      searchOverlay_(new Overlay(recordView(), "Container_zhezhao"))
 {
     fill(searchOverlay_, searchPanel_, screenMargin);
     on(tree_, &SelectionTree::chosen, &BrowseScreen::nodeChosen);

@@ -20,7 +20,8 @@ ConditionRow::ConditionRow(int number, QStringView title)
     static const int labelWidth = styledSizeHint(itemLabel).width();
     textLabel->setFixedWidth(labelWidth);
     textLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    item_->setMinimumWidth(140);
+    // Room for an item name of five characters.
+    item_->setMinimumWidth(104);
 
     QWidget* itemLine = group(Row{itemLabel, grow(item_)});
     textLine_ = group(Row{textLabel, grow(text_)});
@@ -30,11 +31,18 @@ ConditionRow::ConditionRow(int number, QStringView title)
 
     date_->allowZero();
     date_->setToolTip(u"月或日为0表示不限"_s);
-    for (QSpinBox* spinner : {date_->year(), date_->month(), date_->day()})
+    // A change counts as entering the box: the focus may never have left it since the last "确定".
+    for (QSpinBox* spinner : {date_->year(), date_->month(), date_->day()}) {
         spinner->installEventFilter(this);
+        connect(spinner, &QSpinBox::valueChanged, this, [this, spinner] {
+            if (spinner->hasFocus() && !spinner->isReadOnly())
+                emit valueEntered();
+        });
+    }
 
     connect(item_, &QComboBox::activated, this, &ConditionRow::itemChosen);
     connect(text_, &ComboBox::entered, this, &ConditionRow::valueEntered);
+    connect(text_, &ComboBox::edited, this, &ConditionRow::valueEntered);
     connect(text_, &QComboBox::activated, this, &ConditionRow::settle);
     connect(text_, &ComboBox::left, this, &ConditionRow::settle);
 }

@@ -12,6 +12,9 @@ namespace {
 /// The slots after these lie in the overflow panels.
 constexpr int itemSlotsInView = 28;
 constexpr int memoSlotsInView = 4;
+constexpr int mostSlotsInARow = 3;
+/// Between a box and the label of the next slot in its row.
+constexpr int labelIndent = spacing / 2;
 
 constexpr QStringView moreItemsTip = u"执行后打开更多的自定义操作窗口";
 
@@ -60,11 +63,11 @@ RecordView::RecordView(const Context& context, QStringView moreMemosTip) : Panel
 void RecordView::createSlots()
 {
     for (const FixedSlot& slot : fixedSlots)
-        fixed_.push_back({label(slot.caption, slot.label), TextBox::readOnly(slot.box)});
+        fixed_.push_back({label(slot.caption, slot.label), TextBox::readOnly(slot.box, idNumberDigits)});
     for (const SlotRun& run : itemRuns) {
         for (int index = 0; index < run.count; ++index)
-            items_.push_back(
-                {label({}, numbered(run.label, index)), TextBox::readOnly(numbered(run.box, index))});
+            items_.push_back({label({}, numbered(run.label, index)),
+                              TextBox::readOnly(numbered(run.box, index), idNumberDigits)});
     }
     for (const SlotRun& run : memoRuns) {
         for (int index = 0; index < run.count; ++index) {
@@ -72,7 +75,7 @@ void RecordView::createSlots()
                 withToolTip(new MemoBox(numbered(run.box, index)), u"双击鼠标左键将放大本栏并可打印本栏内容");
             box->setReadOnly(true);
             box->setFocusPolicy(Qt::ClickFocus);
-            box->setMinimumHeight(box->sizeHint().height());
+            box->setMinimumHeight(box->fontMetrics().lineSpacing() * 2 + 14);
             on(box, &MemoBox::doubleClicked,
                [this, slot = memos_.size()] { emit memoDoubleClicked(columns_.memos.at(slot)); });
             memos_.push_back({label({}, numbered(run.label, index)), box});
@@ -105,39 +108,75 @@ void RecordView::createOverlays(QStringView moreMemosTip)
 
 QLayout* RecordView::itemGrid()
 {
-    constexpr int slotsInARow = 3;
-    constexpr int photoRows = 5;
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(spacing / 2);
-    grid->setVerticalSpacing(spacing - 2);
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(spacing / 2);
+    grid_->setVerticalSpacing(spacing - 2);
     photo_->setFixedSize(photo_->sizeHint());
-    grid->addWidget(photo_, 0, 2 * (slotsInARow - 1), photoRows, 2, Qt::AlignHCenter | Qt::AlignTop);
 
-    int place = 0;
-    const auto add = [&](const Slot<TextBox>& slot) {
-        if (place / slotsInARow < photoRows && place % slotsInARow == slotsInARow - 1)
-            ++place;
-        const int row = place / slotsInARow;
-        const int column = 2 * (place % slotsInARow);
-        slot.label->setIndent(column == 0 ? 0 : spacing);
-        grid->addWidget(slot.label, row, column, Qt::AlignRight);
-        grid->addWidget(slot.box, row, column + 1);
-        grid->setColumnStretch(column + 1, 1);
-        ++place;
-    };
-    std::for_each_n(fixed_.begin(), store::CategoryColumn, add);
+    std::copy_n(fixed_.begin(), store::CategoryColumn, std::back_inserter(gridSlots_));
     const Slot<TextBox>& category = fixed_[store::CategoryColumn];
     if (store::Settings(store()).sfyyyclb_1()) {
-        add(category);
+        gridSlots_.push_back(category);
     } else {
         for (QWidget* unused : std::initializer_list<QWidget*>{category.label, category.box}) {
             unused->setParent(this);
             unused->hide();
         }
     }
-    std::for_each_n(items_.begin(), itemSlotsInView, add);
-    return grid;
+    std::copy_n(items_.begin(), itemSlotsInView, std::back_inserter(gridSlots_));
+    arrange(mostSlotsInARow);
+    return grid_;
+}
+
+void RecordView::arrange(int slotsInARow)
+{
+    constexpr int photoRows = 5;
+    if (std::exchange(slotsInARow_, slotsInARow) == slotsInARow)
+        return;
+    clearGrid(grid_);
+    grid_->addWidget(photo_, 0, 2 * (slotsInARow - 1), photoRows, 2, Qt::AlignHCenter | Qt::AlignTop);
+    int place = 0;
+    for (const Slot<TextBox>& slot : gridSlots_) {
+        if (place / slotsInARow < photoRows && place % slotsInARow == slotsInARow - 1)
+            ++place;
+        const int row = place / slotsInARow;
+        const int column = 2 * (place % slotsInARow);
+        slot.label->setIndent(column == 0 ? 0 : labelIndent);
+        grid_->addWidget(slot.label, row, column, Qt::AlignRight);
+        grid_->addWidget(slot.box, row, column + 1);
+        grid_->setColumnStretch(column + 1, 1);
+        ++place;
+    }
+}
+
+int RecordView::widthFor(int slotsInARow) const
+{
+    int label = 0;
+    for (const Slot<TextBox>& slot : gridSlots_) {
+        if (!slot.label->isHidden())
+            label = std::max(label, slot.label->fontMetrics().horizontalAdvance(slot.label->text()));
+    }
+    const int box = gridSlots_.front().box->minimumSizeHint().width();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return slotsInARow * (label + box) + (slotsInARow - 1) * labelIndent +
+           (2 * slotsInARow - 1) * grid_->horizontalSpacing() + 2 * (cardMargin + 1) + scrollBar;
+}
+
+int RecordView::roomyWidth() const
+{
+    return widthFor(mostSlotsInARow);
+}
+
+QSize RecordView::minimumSizeHint() const
+{
+    return {widthFor(mostSlotsInARow - 1), Panel::minimumSizeHint().height()};
+}
+
+void RecordView::resizeEvent(QResizeEvent* event)
+{
+    // Rather than squeeze three boxes a row, it shows two.
+    arrange(width() >= widthFor(mostSlotsInARow) ? mostSlotsInARow : mostSlotsInARow - 1);
+    Panel::resizeEvent(event);
 }
 
 Item RecordView::memoGrid(int first, int count, int columns) const

@@ -24,6 +24,13 @@ public:
 
     void closeItemOverflow() { moreItems_->hide(); }
 
+    QSize minimumSizeHint() const override;
+    /// Its least width with three slots a row.
+    int roomyWidth() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     void memoDoubleClicked(int column);
 
@@ -35,6 +42,9 @@ private:
     };
 
     QLayout* itemGrid();
+    void arrange(int slotsInARow);
+    /// The least width that shows so many slots side by side, each box whole.
+    int widthFor(int slotsInARow) const;
     ui::Item memoGrid(int first, int count, int columns) const;
     void createSlots();
     void createOverlays(QStringView moreMemosTip);
@@ -44,6 +54,9 @@ private:
     std::vector<Slot<ui::TextBox>> fixed_; ///< by column
     std::vector<Slot<ui::TextBox>> items_;
     std::vector<Slot<ui::MemoBox>> memos_;
+    std::vector<Slot<ui::TextBox>> gridSlots_; ///< in the order of their places
+    QGridLayout* grid_ = nullptr;
+    int slotsInARow_ = 0;
     ui::PhotoView* photo_ = new ui::PhotoView("Image1", {124, 164});
     ui::PhotoView* enlargedPhoto_ = new ui::PhotoView("Image2", {600, 600});
     ui::OverflowPanel* moreItems_ = nullptr;

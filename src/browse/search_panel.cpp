@@ -21,6 +21,15 @@ SearchPanel::SearchPanel(const Context& context) : Panel(context)
     });
     on(value_, &ComboBox::left, [this] { pair(value_, store::NumberColumn, name_, store::NameColumn); });
     on(name_, &ComboBox::left, [this] { pair(name_, store::NameColumn, value_, store::NumberColumn); });
+    // Enter leaves the box, as far as the other box is concerned, and presses "确定".
+    on(value_, &ComboBox::enterPressed, [this] {
+        pair(value_, store::NumberColumn, name_, store::NameColumn);
+        confirm();
+    });
+    on(name_, &ComboBox::enterPressed, [this] {
+        pair(name_, store::NameColumn, value_, store::NumberColumn);
+        confirm();
+    });
 }
 
 QWidget* SearchPanel::datePart()

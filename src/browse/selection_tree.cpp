@@ -51,6 +51,26 @@ SelectionTree::SelectionTree(const dbf::Table& employees) : model_(new TreeModel
     header()->setResizeContentsPrecision(0);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTreeView::clicked, this, &SelectionTree::choose);
+    // The second press of a double click brings this screen to the front again, over the window that
+    // the first click opened.
+    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (std::holds_alternative<ShowOverview>(model_->action(index)))
+            choose(index);
+    });
+}
+
+QSize SelectionTree::sizeHint() const
+{
+    return {std::max(290, minimumSizeHint().width()), 300};
+}
+
+QSize SelectionTree::minimumSizeHint() const
+{
+    int widest = 0;
+    const QAbstractItemModel& rows = *model();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        widest = std::max(widest, sizeHintForIndex(rows.index(row, 0)).width());
+    return {widest + indentation() + 2 * frameWidth(), QTreeView::minimumSizeHint().height()};
 }
 
 void SelectionTree::keyPressEvent(QKeyEvent* event)

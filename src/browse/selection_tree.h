@@ -15,7 +15,9 @@ class SelectionTree : public QTreeView {
 public:
     explicit SelectionTree(const dbf::Table& employees);
 
-    QSize sizeHint() const override { return {290, 300}; }
+    QSize sizeHint() const override;
+    /// Wide enough for the top-level selections, whatever the scale of the display.
+    QSize minimumSizeHint() const override;
 
 signals:
     /// By a click, or by Enter.

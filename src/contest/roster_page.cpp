@@ -169,8 +169,9 @@ void RosterPage::remove()
     changed.remove(person);
     if (!keep(changed))
         return;
-    shown_.reset();
-    setMode(Mode::Chosen);
+    // The entry is gone: nothing is chosen, and the next one may be entered in its place.
+    showPerson(std::nullopt);
+    setMode(hasRoom() ? Mode::ReadyForNext : Mode::Resting);
     desk().inform(Title::Gentle, u"竞赛%1资料已【删除】完毕！"_s.arg(noun_));
 }
 

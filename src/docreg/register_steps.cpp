@@ -32,6 +32,7 @@ void RegisterScreen::commitRegistration()
     const Document document = slip()->read();
     if (isRegistered(store(), document) &&
         !desk().confirm(Title::Special, wording::overwriteQuestion(document))) {
+        slip()->abandonDocument();
         reset();
         return;
     }

@@ -106,6 +106,12 @@ void SlipPanel::goOnAfter(const Document& document)
         field->goOnAfter(document);
 }
 
+void SlipPanel::abandonDocument()
+{
+    holdsDocument_ = false;
+    clearForNextDocument();
+}
+
 void SlipPanel::setKey(const QString& key)
 {
     const QString& column = describe(kind_).keyColumn;

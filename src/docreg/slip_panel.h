@@ -26,6 +26,9 @@ public:
     /// Empties what is not carried from document to document, and offers what `stored` holds.
     void startRegistration(const dbf::Table& stored);
     void goOnAfter(const Document& document);
+    /// What the clerk typed is not stored after all: the slip keeps only what goes from document to
+    /// document, and takes the defaults at once, so that nothing on it passes for a stored document.
+    void abandonDocument();
     void setKey(const QString& key);
 
     void focusField(const QString& column);

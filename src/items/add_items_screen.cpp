@@ -3,6 +3,11 @@
 #include "core/errors.h"
 #include "dbf/queries.h"
 #include "items/preset_row_panel.h"
+#include "ui/scrolling.h"
+
+#include <QBoxLayout>
+
+#include <limits>
 
 namespace tolvenar::items {
 namespace {
@@ -44,8 +49,9 @@ Item fixedItems()
 
 QWidget* notesCard(QLabel* count)
 {
+    // On a small display the notes scroll, rather than push the rows together or the buttons out of sight.
     QWidget* notes = card(
-        u"说明：", Column{
+        u"说明：", scrolling(Column{
                        count,
                        note(u"2.员工编号、姓名、员工类别、性别和民族5个项目为本系统的默认的员工资料项目，"
                             "在进行员工资料项目编辑时，请【不要使用】。"),
@@ -55,8 +61,9 @@ QWidget* notesCard(QLabel* count)
                        note(u"5.“√”选项目后，【项目名称】可修改成您需要的名称。"
                             "但是项目名称中不能有空格，也不能包含半角的*!^-&/等系统不能识别的符号。"),
                        stretch,
-                   });
-    notes->setFixedWidth(220);
+                   }));
+    notes->setMinimumWidth(110);
+    notes->setMaximumWidth(220);
     return notes;
 }
 
@@ -68,13 +75,15 @@ QString progressText(double percent)
 
 } // namespace
 
-AddItemsScreen::AddItemsScreen(const Context& context) : Screen(context, "ygxmzdxz", u"员工项目选择")
+AddItemsScreen::AddItemsScreen(const Context& context)
+    : Screen(context, "ygxmzdxz", u"员工项目选择"), notes_(notesCard(count_))
 {
     items_->setSelectionMode(QAbstractItemView::NoSelection);
     items_->setSizeHint(600, 134);
     setBody(Column{
         Row{heading(u"员工资料项目选择"), stretch, fixedItems()},
-        grow(Row{grow(Column{card(presetRows()), grow(items_)}), notesCard(count_)}),
+        grow(beside_ = group(
+                 Row{grow(Column{card(presetRows()), grow(underRows_ = group(Row{grow(items_)}))}), notes_})),
         Row{u"操作提示：选择项目请在选择框上打“√”。", stretch, defaults_, gap(spacing), startOver_,
             gap(spacing), styled(button(u"确定", "add", &AddItemsScreen::add), Look::Primary)},
     });
@@ -85,11 +94,34 @@ AddItemsScreen::AddItemsScreen(const Context& context) : Screen(context, "ygxmzd
     showItems();
 }
 
+bool AddItemsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        placeNotes();
+    return Screen::eventFilter(watched, event);
+}
+
+void AddItemsScreen::placeNotes()
+{
+    int shortfall = std::numeric_limits<int>::min();
+    for (const PresetRowPanel* row : rows_)
+        shortfall = std::max(shortfall, row->nameShortfall());
+    auto* const wide = static_cast<QBoxLayout*>(beside_->layout());
+    auto* const narrow = static_cast<QBoxLayout*>(underRows_->layout());
+    const bool under = narrow->indexOf(notes_) >= 0;
+    // Beside the rows again only where they would keep their names whole with the notes at their widest.
+    if (under ? shortfall + (notes_->maximumWidth() + spacing) / 2 > 0 : shortfall <= 0)
+        return;
+    (under ? narrow : wide)->removeWidget(notes_);
+    (under ? wide : narrow)->addWidget(notes_);
+}
+
 Item AddItemsScreen::presetRows()
 {
     for (const Preset& preset : presets) {
         auto* row = rows_.emplace_back(new PresetRowPanel(int(rows_.size()) + 1, preset));
         on(row->tickBox(), &QCheckBox::clicked, [this, row](bool ticked) { tickRow(row, ticked); });
+        row->nameBox()->installEventFilter(this);
     }
     const auto closeTogether = [](auto first, auto last) {
         QWidget* half = group(Column(std::vector<Item>(first, last)));
@@ -97,8 +129,11 @@ Item AddItemsScreen::presetRows()
         return grow(half);
     };
     const auto middle = rows_.begin() + std::ssize(rows_) / 2;
-    return Row{closeTogether(rows_.begin(), middle), gap(spacing), separator(Qt::Vertical), gap(spacing),
-               closeTogether(middle, rows_.end())};
+    // Close together too, so that the longest preset name keeps its room on a small display.
+    QWidget* halves = group(Row{closeTogether(rows_.begin(), middle), separator(Qt::Vertical),
+                                closeTogether(middle, rows_.end())});
+    halves->layout()->setSpacing(spacing / 2);
+    return halves;
 }
 
 void AddItemsScreen::showItems()

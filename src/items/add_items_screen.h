@@ -13,8 +13,13 @@ class AddItemsScreen : public ui::Screen {
 public:
     explicit AddItemsScreen(const ui::Context& context);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     ui::Item presetRows();
+    /// Where the notes beside the rows would cut a preset name, they go beside the list of items.
+    void placeNotes();
     void showItems();
 
     void tickRow(PresetRowPanel* row, bool ticked);
@@ -31,6 +36,9 @@ private:
     QCheckBox* startOver_ = ui::checkBox(u"全部重选", "startOver");
     ui::ListView* items_ = new ui::ListView("items", {u"系统已有的资料项目列表"_s, {}, {}});
     QLabel* count_ = ui::note({}, "count");
+    QWidget* notes_;
+    QWidget* beside_ = nullptr;
+    QWidget* underRows_ = nullptr;
     ui::ProgressPanel* progress_ = new ui::ProgressPanel(this);
 };
 

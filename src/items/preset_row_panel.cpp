@@ -11,13 +11,17 @@ PresetRowPanel::PresetRowPanel(int number, Preset preset)
 {
     setObjectName(u"row%1"_s.arg(number));
     // Rows line up whether their number has one digit or two.
-    tick_->setMinimumWidth(fontMetrics().horizontalAdvance(u"项目20项目"_s));
-    name_->setMinimumWidth(fontMetrics().horizontalAdvance(u'项') * 8);
+    tick_->setText(u"项目20"_s);
+    tick_->setMinimumWidth(tick_->sizeHint().width());
+    tick_->setText(u"项目%1"_s.arg(number));
+    // Two characters say each kind.
+    kind_->setMinimumContentsLength(2);
+    name_->setMinimumWidth(fontMetrics().horizontalAdvance(u'项') * 6);
     name_->setValue(preset.name.toString());
     name_->setReadOnly(true);
     setKind(store::ItemKind::Text);
     fill(this, Row{tick_, u"名称：", grow(name_), u"类型", kind_, u"位置", position_});
-    layout()->setSpacing(spacing / 2);
+    layout()->setSpacing(spacing / 2 - 1);
 }
 
 std::optional<NewItem> PresetRowPanel::item() const
@@ -25,6 +29,11 @@ std::optional<NewItem> PresetRowPanel::item() const
     if (!tick_->isChecked() || name_->value().isEmpty())
         return std::nullopt;
     return NewItem{name_->value(), store::ItemKind(kind_->currentIndex()), position_->value()};
+}
+
+int PresetRowPanel::nameShortfall() const
+{
+    return name_->fontMetrics().horizontalAdvance(preset_.name.toString()) - shownText(name_).room.width();
 }
 
 void PresetRowPanel::choose(int position)

@@ -29,6 +29,8 @@ public:
     /// Unticks the row and empties it, all but its kind.
     void clear();
     void setKind(store::ItemKind kind) { kind_->setCurrentIndex(int(kind)); }
+    /// How much wider the name box would have to be to show the preset name whole; less than 0 to spare.
+    int nameShortfall() const;
 
 private:
     Preset preset_;

@@ -19,6 +19,7 @@ public:
                             u"手机号码"_s})
     {
         setColumnShares(leastWidths_);
+        keepWhole(0, store::numberWidth);
         setHorizontalScrollMode(ScrollPerPixel);
         setSizeHint(610, 260);
     }
@@ -65,11 +66,15 @@ std::pair<QStringView, Item> BirthdayPanel::addPage(QStringView caption, const c
     return {caption, body};
 }
 
+bool BirthdayPanel::isSwitchedOn() const
+{
+    return store::Settings(store()).birthdayReminder();
+}
+
 bool BirthdayPanel::load()
 {
-    if (!store::Settings(store()).birthdayReminder())
-        return false;
     const dbf::Table employees = store().employees();
+    // Unlike the switch, an item that has gone takes its lists with it: they would tell of nobody's birthday.
     if (!birthDateColumn(employees))
         return false;
 

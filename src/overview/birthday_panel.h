@@ -23,6 +23,7 @@ private:
     };
 
     std::pair<QStringView, ui::Item> addPage(QStringView caption, const char* name);
+    bool isSwitchedOn() const override;
     bool load() override;
     bool confirmOutput(const QString& question);
     void printLists();

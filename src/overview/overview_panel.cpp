@@ -14,10 +14,13 @@ OverviewPanel::OverviewPanel(const ui::Context& context)
     setBody(u"人力资源情况概述提示", view_);
 }
 
+bool OverviewPanel::isSwitchedOn() const
+{
+    return store::Settings(store()).gs_sfxs1();
+}
+
 bool OverviewPanel::load()
 {
-    if (!store::Settings(store()).gs_sfxs1())
-        return false;
     view_->refresh();
     return true;
 }

@@ -12,6 +12,7 @@ public:
     explicit OverviewPanel(const ui::Context& context);
 
 private:
+    bool isSwitchedOn() const override;
     bool load() override;
 
     ReportView* view_;

@@ -15,6 +15,12 @@ ReminderPanel::ReminderPanel(const Context& context, const char* name, Switch se
     hide();
 }
 
+void ReminderPanel::refresh()
+{
+    if (isSwitchedOn())
+        setVisible(load());
+}
+
 void ReminderPanel::catchUp()
 {
     if (!isHidden())

@@ -4,10 +4,12 @@
 
 namespace tolvenar::overview {
 
-/// Shows the report, read-only.
+/// Shows the report, read-only: one paragraph a block, wrapped to the box, so that a line starts anew
+/// only where a paragraph does.
 ///
-/// Qt lays a paragraph out as a whole, and with a large staff one list of names runs to hundreds of
-/// thousands of characters. Such a paragraph is therefore shown in pieces, which a copy joins again.
+/// Qt lays a paragraph out as a whole, when it first comes into view and after each change of width.
+/// With ten thousand employees the longest one, a list of names, runs to some 40,000 characters and
+/// takes some 40 ms.
 class ReportBox : public ui::MemoBox {
 public:
     explicit ReportBox(const char* name);
@@ -19,12 +21,8 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
-    QMimeData* createMimeDataFromSelection() const override;
-
 private:
     QString report_;
-    QList<qsizetype> addedBreaks_; ///< their positions in the text shown, ascending
 };
 
 } // namespace tolvenar::overview

@@ -28,6 +28,7 @@ DuplicateScreen::DuplicateScreen(const Context& context) : Screen(context, "cfzl
 
     list_ = new ListView("duplicates", {u"员工编号"_s, u"姓名"_s, u"位置"_s});
     list_->setColumnShares({3, 3, 2});
+    list_->keepWhole(0, store::numberWidth);
     refresh_ = button(u"刷新", "refresh", &DuplicateScreen::refresh);
     modify_ = button({}, "modify", [this] { mode_ == Mode::Editing ? save() : startEditing(); });
     delete_ = button(u"删除", "delete", &DuplicateScreen::deleteChosen);

@@ -10,6 +10,14 @@ namespace {
 
 const QString everybody = u"全部"_s;
 
+/// A caption that takes a second line where the panel must give way.
+QLabel* caption(QStringView text)
+{
+    QLabel* made = ui::label(text);
+    made->setWordWrap(true);
+    return made;
+}
+
 } // namespace
 
 using namespace ui;
@@ -21,9 +29,9 @@ FinderPanel::FinderPanel(const Context& context, const dbf::Table& employees) : 
     setBody(Column{
         Form{{u"范围：", scope_}},
         grow(list_),
-        u"请选择或输入【员工编号】：",
+        caption(u"请选择或输入【员工编号】："),
         number_,
-        u"请选择或输入【员工姓名】：",
+        caption(u"请选择或输入【员工姓名】："),
         name_,
         search_,
     });

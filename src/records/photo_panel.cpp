@@ -28,9 +28,14 @@ PhotoPanel::PhotoPanel(const Context& context, const ComboBox* number, const Tex
       }))
 {
     camera_->setToolTip(u"用电脑带【摄像头】取得照片。"_s);
-    // The form beside it must not shift when the buttons and the help text come and go.
-    picture_->setFixedSize(picture_->sizeHint());
-    setFixedWidth(picture_->width());
+    // The form beside it must not shift when the buttons and the help text come and go, but where the
+    // room is short the photo gives way to the boxes.
+    const QSize full = picture_->sizeHint();
+    picture_->setMinimumSize(full * 3 / 4);
+    picture_->setMaximumSize(full);
+    picture_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setMinimumWidth(full.width() * 3 / 4);
+    setMaximumWidth(full.width());
     setBody(Column{picture_, collect_, camera_, help_, stretch});
 
     store().photos().zhpshouji();

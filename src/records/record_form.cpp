@@ -3,6 +3,7 @@
 #include "dbf/queries.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
 
 namespace tolvenar::records {
 
@@ -36,7 +37,15 @@ Item RecordForm::lineBoxes()
                               {u"民族：", ethnicGroup_},
                               {u"员工类别：", category_}};
     std::ranges::copy(slots_.onForm().lines, std::back_inserter(fields));
-    const Form boxes(3, fields);
+    // On a small display two boxes a row, rather than three too narrow for an ID number.
+    QStyleOptionComboBox option;
+    option.initFrom(number_);
+    option.editable = true;
+    const QSize idNumber(number_->fontMetrics().horizontalAdvance(QString(18, u'0')) + 6,
+                         number_->fontMetrics().height());
+    QWidget* boxes = new FlowingForm(
+        3, fields,
+        number_->style()->sizeFromContents(QStyle::CT_ComboBox, &option, idNumber, number_).width());
 
     const std::vector<Field>& more = slots_.inOverflow().lines;
     if (more.empty())

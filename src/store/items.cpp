@@ -26,7 +26,7 @@ Column itemColumn(QStringView name, ItemKind kind)
 
 Columns fixedColumns()
 {
-    return {Column::text(u"员工编号", 10), Column::text(u"姓名", 30), Column::text(u"性别", 2),
+    return {Column::text(u"员工编号", numberWidth), Column::text(u"姓名", 30), Column::text(u"性别", 2),
             Column::text(u"民族", 50), Column::text(u"员工类别", 60)};
 }
 

@@ -9,6 +9,8 @@ namespace tolvenar::store {
 /// The columns that every item-carrying table begins with. User items follow.
 enum FixedItem { NumberColumn, NameColumn, SexColumn, EthnicGroupColumn, CategoryColumn };
 inline constexpr int fixedItemCount = 5;
+/// The bytes of an employee's number.
+inline constexpr int numberWidth = 10;
 
 enum class ItemKind { Text, Date, Memo };
 inline constexpr int textItemWidth = 60;

@@ -1,5 +1,6 @@
 #include "store/password.h"
 
+#include <QMessageAuthenticationCode>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -16,6 +17,31 @@ QString hashOf(const QString& password, const QByteArray& salt, int rounds)
                                    .toHex());
 }
 
+/// The same key as hashOf() gives, one block of PBKDF2 with HMAC-SHA256, worked out round by round so that
+/// it can be given up: a check of a password still being typed is of no use once the next key comes.
+std::optional<QByteArray> stoppableKey(const QByteArray& password, const QByteArray& salt, int rounds,
+                                       const std::stop_token& stop)
+{
+    constexpr int roundsBetweenLooks = 4096;
+    constexpr char firstBlock[] = {0, 0, 0, 1};
+
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    mac.addData(salt);
+    mac.addData(firstBlock, sizeof firstBlock);
+    QByteArray round = mac.result();
+    QByteArray key = round;
+    for (int done = 1; done < rounds; ++done) {
+        if (done % roundsBetweenLooks == 0 && stop.stop_requested())
+            return std::nullopt;
+        mac.reset();
+        mac.addData(round);
+        round = mac.result();
+        for (qsizetype byte = 0; byte < key.size(); ++byte)
+            key[byte] = char(key[byte] ^ round[byte]);
+    }
+    return key;
+}
+
 } // namespace
 
 QString passwordForm(const QString& password)
@@ -27,15 +53,17 @@ QString passwordForm(const QString& password)
                                            hashOf(password, salt, currentRounds));
 }
 
-bool passwordMatches(const QString& typed, const QString& stored)
+bool passwordMatches(const QString& typed, const QString& stored, const std::stop_token& stop)
 {
     static const QRegularExpression shape(
         uR"(^pbkdf2-sha256\$([1-9]\d{0,6})\$([0-9a-f]{16,})\$([0-9a-f]{64})$)"_s);
     const QRegularExpressionMatch form = shape.match(stored);
     if (!form.hasMatch())
         return trimmed(typed) == trimmed(stored);
-    return hashOf(typed, QByteArray::fromHex(form.captured(2).toLatin1()), form.captured(1).toInt()) ==
-           form.captured(3);
+    const std::optional<QByteArray> key =
+        stoppableKey(trimmed(typed).toUtf8(), QByteArray::fromHex(form.captured(2).toLatin1()),
+                     form.captured(1).toInt(), stop);
+    return key && QString::fromLatin1(key->toHex()) == form.captured(3);
 }
 
 } // namespace tolvenar::store

@@ -223,6 +223,8 @@ void ChoiceBox::keyPressEvent(QKeyEvent* event)
         lineEdit()->event(event);
     else
         event->ignore();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit enterPressed();
 }
 
 void ChoiceBox::wheelEvent(QWheelEvent* event)
@@ -242,9 +244,19 @@ ComboBox::ComboBox(const char* name, int byteLimit, const QStringList& choices) 
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     if (byteLimit > 0)
         setValidator(new ByteLimit(byteLimit, this));
+    constexpr int shortLimit = 12;
+    if (byteLimit <= shortLimit)
+        wholeBytes_ = byteLimit;
     setValue({});
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::edited);
     connect(this, &QComboBox::activated, this, &ComboBox::edited);
+}
+
+QSize ComboBox::minimumSizeHint() const
+{
+    const QSize least = ChoiceBox::minimumSizeHint();
+    const int digits = fontMetrics().horizontalAdvance(QString(wholeBytes_, u'0'));
+    return {std::max(least.width(), wholeBytes_ > 0 ? digits + chromeWidth : 0), least.height()};
 }
 
 ComboBox* ComboBox::learning()

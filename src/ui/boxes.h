@@ -12,13 +12,21 @@ class QStringListModel;
 /// columns do, and stops typed or pasted text between characters; 0 means no limit.
 namespace tolvenar::ui {
 
+/// The digits of an ID number.
+inline constexpr int idNumberDigits = 18;
+/// What a drop-down box needs beside its text: frame, margins and arrow.
+inline constexpr int chromeWidth = 36;
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit TextBox(const char* name, int byteLimit = 0);
 
-    static TextBox* readOnly(const char* name);
+    /// A value too long for one line wraps, a little smaller, and the box grows to hold it. However
+    /// narrow the room, the box keeps so many digits on one line: 18 hold an ID number, and so 60 bytes
+    /// on three lines.
+    static TextBox* readOnly(const char* name, int leastDigits = 0);
     /// Shows "#" for every character.
     static TextBox* password(const char* name);
 
@@ -37,6 +45,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+/// How a box shows its text: the type, the lines, and the room that they must fit.
+struct ShownText {
+    QFont font;
+    QStringList lines;
+    QRect room;
+};
+ShownText shownText(const TextBox* box);
 
 /// Several lines. Tab leaves it.
 class MemoBox : public QPlainTextEdit {
@@ -94,6 +110,8 @@ signals:
     void aboutToDropDown();
     void entered();
     void left();
+    /// Enter, with the list closed: the clerk is done with the box.
+    void enterPressed();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -106,12 +124,14 @@ private:
     bool readOnly_ = false;
 };
 
-/// A drop-down that also takes typing.
+/// A drop-down that also takes typing. One whose limit is as short as a number's keeps room for all of it.
 class ComboBox : public ChoiceBox {
     Q_OBJECT
 
 public:
     explicit ComboBox(const char* name, int byteLimit = 0, const QStringList& choices = {});
+
+    QSize minimumSizeHint() const override;
 
     /// From now on a new text joins the choices when the clerk leaves the box.
     ComboBox* learning();
@@ -124,6 +144,9 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    int wholeBytes_ = 0;
 };
 
 } // namespace tolvenar::ui

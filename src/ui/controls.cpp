@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "core/text.h"
 #include "ui/icons.h"
 #include "ui/layouts.h"
 
@@ -48,6 +49,32 @@ QLabel* label(QStringView text, const char* name)
     made->setTextFormat(Qt::PlainText);
     made->setText(text.toString());
     return made;
+}
+
+ElidedLabel::ElidedLabel(const char* name)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void ElidedLabel::setText(const QString& text)
+{
+    whole_ = text;
+    setToolTip(text.isEmpty() ? text : u"<nobr>%1</nobr>"_s.arg(text.toHtmlEscaped()));
+    elide();
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidedLabel::elide()
+{
+    // Cut between characters, never through one.
+    QLabel::setText(fontMetrics().elidedText(whole_, Qt::ElideRight, contentsRect().width()));
 }
 
 QLabel* heading(QStringView text)

@@ -17,6 +17,26 @@ class Item;
 
 /// Plain text: a label never takes a value for markup.
 QLabel* label(QStringView text = {}, const char* name = "");
+/// A value that may be longer than its room: it ends in "…" there, and the tip has it whole. Its text is
+/// what it was given.
+class ElidedLabel : public QLabel {
+public:
+    explicit ElidedLabel(const char* name);
+
+    QString text() const { return whole_; }
+    void setText(const QString& text);
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void elide();
+
+    QString whole_;
+};
+
 /// The title line of a screen.
 QLabel* heading(QStringView text);
 /// The title of a part of a screen.

@@ -1,6 +1,7 @@
 #include "ui/date_boxes.h"
 
 #include "core/text.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/layouts.h"
 
@@ -20,6 +21,13 @@ DatePicker::DatePicker(const char* name, QDate date)
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setDate(date);
+}
+
+QSize DatePicker::minimumSizeHint() const
+{
+    const QSize least = QDateEdit::minimumSizeHint();
+    return {std::max(least.width(), fontMetrics().horizontalAdvance(u"0000.00.00"_s) + chromeWidth),
+            least.height()};
 }
 
 bool DatePicker::focusNextPrevChild(bool next)

@@ -11,6 +11,9 @@ class DatePicker : public QDateEdit {
 public:
     DatePicker(const char* name, QDate date);
 
+    /// However narrow the room, a date shows whole.
+    QSize minimumSizeHint() const override;
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;

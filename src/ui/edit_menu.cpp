@@ -2,12 +2,53 @@
 
 #include "core/text.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QStatusTipEvent>
+#include <QToolTip>
 
 namespace tolvenar::ui {
 namespace {
+
+/// Qt tells the help of the highlighted entry to the menu, a window of its own, where nobody hears it.
+/// Passed on to the box, it reaches the status bar of the main window; where no window on the way has
+/// one, as in a dialog, it shows beside the entry.
+class HelpRelay : public QObject {
+public:
+    HelpRelay(QMenu* menu, QWidget* box) : QObject(menu), menu_(menu), box_(box)
+    {
+        menu->installEventFilter(this);
+        connect(menu, &QMenu::aboutToHide, this, [this] { tell({}); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::StatusTip)
+            return false;
+        tell(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+
+private:
+    void tell(const QString& help)
+    {
+        QStatusTipEvent passed(help);
+        if (box_ && QApplication::sendEvent(box_, &passed))
+            return;
+        QAction* entry = menu_->activeAction();
+        if (help.isEmpty() || !entry)
+            QToolTip::hideText();
+        else
+            QToolTip::showText(menu_->mapToGlobal(menu_->actionGeometry(entry).topRight()), help, menu_);
+    }
+
+    QMenu* menu_;
+    QPointer<QWidget> box_;
+};
 
 template <typename Box>
 QMenu* editMenu(Box* box, bool canCopy)
@@ -35,6 +76,7 @@ QMenu* editMenu(Box* box, bool canCopy)
         action->setStatusTip(entry.help);
         action->setEnabled(entry.applies);
     }
+    new HelpRelay(menu, box);
     return menu;
 }
 

@@ -35,9 +35,8 @@ QGridLayout* gridOf(int columns, const std::vector<Item>& items)
     return grid;
 }
 
-QGridLayout* formOf(int columns, const std::vector<Field>& fields)
+void placeFields(QGridLayout* grid, int columns, const std::vector<Field>& fields)
 {
-    auto* grid = newLayout<QGridLayout>();
     int place = 0;
     for (const Field& field : fields) {
         if (place % columns + field.span > columns)
@@ -50,6 +49,20 @@ QGridLayout* formOf(int columns, const std::vector<Field>& fields)
     }
     for (int column = 0; column < columns; ++column)
         grid->setColumnStretch(column * 2 + 1, 1);
+}
+
+QGridLayout* newFormLayout()
+{
+    auto* grid = newLayout<QGridLayout>();
+    // A label ends in a colon, which parts it from its box.
+    grid->setHorizontalSpacing(spacing - 2);
+    return grid;
+}
+
+QGridLayout* formOf(int columns, const std::vector<Field>& fields)
+{
+    QGridLayout* grid = newFormLayout();
+    placeFields(grid, columns, fields);
     return grid;
 }
 
@@ -107,6 +120,51 @@ Column::Column(const std::vector<Item>& items) : Item(boxOf<QVBoxLayout>(items))
 Grid::Grid(int columns, const std::vector<Item>& items) : Item(gridOf(columns, items)) {}
 
 Form::Form(int columns, const std::vector<Field>& fields) : Item(formOf(columns, fields)) {}
+
+FlowingForm::FlowingForm(int mostColumns, std::vector<Field> fields, int leastBox)
+    : fields_(std::move(fields)), mostColumns_(mostColumns), leastBox_(leastBox), grid_(newFormLayout())
+{
+    setLayout(grid_);
+    arrange(mostColumns_);
+}
+
+QSize FlowingForm::minimumSizeHint() const
+{
+    // What stands beside the form gives way first.
+    return {widthFor(fewestColumns()), QWidget::minimumSizeHint().height()};
+}
+
+void FlowingForm::resizeEvent(QResizeEvent* event)
+{
+    arrange(width() >= widthFor(mostColumns_) ? mostColumns_ : fewestColumns());
+    QWidget::resizeEvent(event);
+}
+
+int FlowingForm::widthFor(int columns) const
+{
+    int widestLabel = 0;
+    for (const Field& field : fields_)
+        widestLabel = std::max(widestLabel, field.label.widget()->sizeHint().width());
+    return columns * (widestLabel + leastBox_) + (2 * columns - 1) * grid_->horizontalSpacing();
+}
+
+void FlowingForm::arrange(int columns)
+{
+    if (std::exchange(columns_, columns) == columns)
+        return;
+    clearGrid(grid_);
+    // More rows stand closer together.
+    grid_->setVerticalSpacing(columns < mostColumns_ ? spacing / 2 : spacing);
+    placeFields(grid_, columns, fields_);
+}
+
+void clearGrid(QGridLayout* grid)
+{
+    while (QLayoutItem* place = grid->takeAt(0))
+        delete place;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setColumnStretch(column, 0);
+}
 
 void fill(QWidget* widget, const Item& body, int margin)
 {

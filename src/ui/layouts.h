@@ -79,6 +79,33 @@ struct Form : Item {
     Form(int columns, const std::vector<Field>& fields);
 };
 
+/// A form in up to `mostColumns` columns, and in fewer, closer together, where a box would be narrower
+/// than `leastBox`: so a small display shows a value whole rather than three boxes too narrow for it.
+/// Every label and box is a widget.
+class FlowingForm : public QWidget {
+public:
+    FlowingForm(int mostColumns, std::vector<Field> fields, int leastBox);
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int fewestColumns() const { return std::min(2, mostColumns_); }
+    int widthFor(int columns) const;
+    void arrange(int columns);
+
+    std::vector<Field> fields_;
+    int mostColumns_;
+    int leastBox_;
+    int columns_ = 0;
+    QGridLayout* grid_;
+};
+
+/// Takes every place and column stretch out of the grid; its widgets stay, to be placed anew.
+void clearGrid(QGridLayout* grid);
+
 /// Gives a widget its layout.
 void fill(QWidget* widget, const Item& body, int margin = 0);
 /// A plain widget around `body`, to show, hide or disable it as one.

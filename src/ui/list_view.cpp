@@ -2,14 +2,19 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <cmath>
 #include <numeric>
 
 namespace tolvenar::ui {
 namespace {
+
+/// The widest column that rows of a table keep whole: that of an employee's number.
+constexpr int numberBytes = 10;
 
 /// Shows a cell that is too wide for its column as a tip.
 class CellDelegate : public QStyledItemDelegate {
@@ -127,6 +132,10 @@ void ListView::setEntries(const QStringList& entries)
 
 void ListView::setRows(const dbf::Table& table, dbf::Rows rows, std::vector<int> columns)
 {
+    for (int shown = 0; shown < std::ssize(columns); ++shown) {
+        if (const int width = table.column(columns[shown]).width; width <= numberBytes)
+            keepWhole(shown, width);
+    }
     const auto count = int(rows.size());
     setRows(count, [table, rows = std::move(rows), columns = std::move(columns)](int row, int column) {
         return table.text(rows[row], columns[column]);
@@ -173,10 +182,48 @@ void ListView::setColumnShares(std::vector<int> shares)
     shares_ = std::move(shares);
 }
 
+void ListView::keepWhole(int column, int bytes)
+{
+    if (std::exchange(wholeBytes_[column], bytes) == bytes)
+        return;
+    updateGeometry();
+    if (viewport()->width() > 0)
+        shareWidth();
+}
+
+int ListView::roomFor(int bytes) const
+{
+    // Digits are the widest of what such a column holds; two bytes of a character take less room. Beside
+    // the text lie the theme's padding of a cell and the style's margin.
+    const int margins = 2 * (4 + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    // Unhinted, as on a scaled display, glyphs are a fraction wider than whole pixels.
+    constexpr int rounding = 2;
+    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(QString(bytes, u'0')))) + margins + rounding;
+}
+
+QSize ListView::minimumSizeHint() const
+{
+    if (shares_.empty())
+        return QTableView::minimumSizeHint();
+    // Room for a short name.
+    const int otherColumn = roomFor(0) + fontMetrics().horizontalAdvance(u"姓名甲"_s);
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < model_->columnCount({}); ++column)
+        width += wholeBytes_.contains(column) ? roomFor(wholeBytes_.at(column)) : otherColumn;
+    return {width, QTableView::minimumSizeHint().height()};
+}
+
 void ListView::setSizeHint(int width, int height)
 {
     sizeHint_ = {width, height};
     updateGeometry();
+}
+
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if ((action != MoveHome && action != MoveEnd) || rowCount() == 0)
+        return QTableView::moveCursor(action, modifiers);
+    return model_->index(action == MoveHome ? 0 : rowCount() - 1, std::max(currentIndex().column(), 0));
 }
 
 void ListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
@@ -198,9 +245,33 @@ void ListView::mousePressEvent(QMouseEvent* event)
 void ListView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
-    const int total = std::reduce(shares_.begin(), shares_.end());
+    shareWidth();
+}
+
+void ListView::shareWidth()
+{
+    if (shares_.empty())
+        return;
+    // The columns kept whole take their room first, where their share would be less.
+    int room = viewport()->width();
+    int total = std::reduce(shares_.begin(), shares_.end());
+    std::map<int, int> kept;
+    for (bool settled = false; !settled;) {
+        settled = true;
+        for (const auto& [column, bytes] : wholeBytes_) {
+            if (column >= std::ssize(shares_) || kept.contains(column) ||
+                room * shares_[column] / std::max(total, 1) >= roomFor(bytes))
+                continue;
+            kept[column] = roomFor(bytes);
+            room -= kept[column];
+            total -= shares_[column];
+            settled = false;
+        }
+    }
     for (int column = 0; column < std::ssize(shares_); ++column)
-        setColumnWidth(column, viewport()->width() * shares_[column] / total);
+        setColumnWidth(column, kept.contains(column)
+                                   ? kept[column]
+                                   : std::max(0, room) * shares_[column] / std::max(total, 1));
 }
 
 } // namespace tolvenar::ui

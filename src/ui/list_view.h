@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <map>
 
 namespace tolvenar::ui {
 
@@ -42,6 +43,12 @@ public:
 
     /// The proportions of the columns' widths.
     void setColumnShares(std::vector<int> shares);
+    /// The column is never narrower than a value of so many bytes, such as a ten-character number. The
+    /// others share what is left. Rows of a table keep their narrow columns whole by themselves.
+    void keepWhole(int column, int bytes);
+    QSize minimumSizeHint() const override;
+    /// Whether its columns have widths of their own, through which it scrolls sideways.
+    bool scrollsAmongColumns() const { return shares_.empty(); }
     void setSizeHint(int width, int height);
     QSize sizeHint() const override { return sizeHint_; }
 
@@ -50,6 +57,8 @@ signals:
     void chosen(int row);
 
 protected:
+    /// Home and End go to the first and the last row: a list of rows has nowhere else to go.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -58,7 +67,11 @@ private:
     class Model;
 
     Model* model_;
+    int roomFor(int bytes) const;
+    void shareWidth();
+
     std::vector<int> shares_;
+    std::map<int, int> wholeBytes_; ///< by column
     QSize sizeHint_{220, 160};
 };
 

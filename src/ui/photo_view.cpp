@@ -9,7 +9,7 @@
 
 namespace tolvenar::ui {
 
-PhotoView::PhotoView(const char* name, QSize size) : sizeHint_(size)
+PhotoView::PhotoView(const char* name, QSize size, Fit fit) : sizeHint_(size), fit_(fit)
 {
     setObjectName(name);
 }
@@ -27,8 +27,10 @@ void PhotoView::paintEvent(QPaintEvent*)
     const QRect room = rect().adjusted(1, 1, -1, -1);
     // Decoding waits for the paint, so that paging quickly through a list skips the photos never seen.
     if (const QSize pixels = room.size() * devicePixelRatio(); pixels != decodedFor_) {
-        const QImage image = loadPicture(path_, pixels);
-        picture_ = QPixmap::fromImage(image.isNull() ? loadPicture(fallback_, pixels) : image);
+        // A stretched picture must be sharp in its more squeezed direction too.
+        const QSize bounds = fit_ == Stretched ? pixels * 4 : pixels;
+        const QImage image = loadPicture(path_, bounds);
+        picture_ = QPixmap::fromImage(image.isNull() ? loadPicture(fallback_, bounds) : image);
         decodedFor_ = pixels;
     }
 
@@ -36,10 +38,11 @@ void PhotoView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), colors::line);
     painter.fillRect(room, colors::canvas);
-    if (!picture_.isNull()) {
-        const QSize size = picture_.size().scaled(room.size(), Qt::KeepAspectRatio);
-        painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room), picture_);
-    }
+    if (picture_.isNull())
+        return;
+    const QSize size =
+        fit_ == Stretched ? room.size() : picture_.size().scaled(room.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room), picture_);
 }
 
 void PhotoView::mouseReleaseEvent(QMouseEvent* event)

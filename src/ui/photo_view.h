@@ -5,13 +5,18 @@
 
 namespace tolvenar::ui {
 
-/// Shows a picture file whole, with its proportions, decoded at the size shown.
+/// Shows a picture file whole, decoded at the size shown.
 class PhotoView : public QWidget {
     Q_OBJECT
 
 public:
+    enum Fit {
+        Proportional, ///< with its proportions, on a plain ground
+        Stretched,    ///< to the whole frame, as a background is shown
+    };
+
     /// `size` is the size hint; the view grows and shrinks with its layout.
-    PhotoView(const char* name, QSize size);
+    PhotoView(const char* name, QSize size, Fit fit = Proportional);
 
     /// Shows `fallback` when `path` is empty or no picture. The file is read anew each time.
     void setPicture(const QString& path, const QString& fallback = {});
@@ -32,6 +37,7 @@ protected:
 
 private:
     QSize sizeHint_;
+    Fit fit_;
     QString path_;
     QString fallback_;
     QPixmap picture_;

@@ -4,20 +4,75 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace tolvenar::ui {
 namespace {
 
-/// A value that is too long for the box is set smaller, on two lines where need be, and comes whole as a tip.
+/// The type of a value that is too long for one line: no less than nine tenths of the body text.
+QFont smallerType(const QFont& body)
+{
+    QFont smaller = body;
+    if (body.pixelSize() > 0)
+        smaller.setPixelSize((body.pixelSize() * 13 + 13) / 14);
+    else
+        smaller.setPointSizeF(body.pointSizeF() * 13 / 14);
+    return smaller;
+}
+
+/// A value that is too long for one line is set a little smaller and wrapped, and the box grows to hold
+/// it: a value of a text item's 60 bytes takes at most three lines. Beyond that the last line ends in an
+/// ellipsis, and the tip has the value whole.
 class ReadOnlyBox : public TextBox {
 public:
-    using TextBox::TextBox;
+    ReadOnlyBox(const char* name, int leastDigits) : TextBox(name), leastDigits_(leastDigits)
+    {
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        connect(this, &QLineEdit::textChanged, this, &QWidget::updateGeometry);
+    }
+
+    ShownText shown() const
+    {
+        const QRect room = textRoom(rect());
+        if (!wraps(room.width()))
+            return {font(), {text()}, room};
+        return {smallerType(font()), wrapped(room.width()), room};
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override
+    {
+        const int oneLine = TextBox::sizeHint().height();
+        const QRect room = textRoom({0, 0, width, oneLine});
+        if (!wraps(room.width()))
+            return oneLine;
+        const auto lines = int(wrapped(room.width()).size());
+        return std::max(oneLine, oneLine - room.height() +
+                                     lines * QFontMetrics(smallerType(font())).height() +
+                                     2 * verticalPadding);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize hint = TextBox::sizeHint();
+        return {hint.width(), heightForWidth(width() > 0 ? width() : hint.width())};
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = TextBox::minimumSizeHint();
+        const int digits = QFontMetrics(smallerType(font())).horizontalAdvance(QString(leastDigits_, u'0'));
+        return {std::max(least.width(), digits + width() - textRoom(rect()).width() + 1), least.height()};
+    }
 
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() != QEvent::ToolTip || !overflows())
+        if (event->type() != QEvent::ToolTip || !isCut())
             return TextBox::event(event);
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::convertFromPlainText(text()),
                            this);
@@ -27,67 +82,100 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         // With the focus it scrolls like any box, so that the clerk can select and copy.
-        if (hasFocus() || !overflows())
+        if (hasFocus() || !wraps(textRoom(rect()).width()))
             return TextBox::paintEvent(event);
 
-        constexpr int smallType = 11;
         QPainter painter(this);
-        const QStyleOptionFrame frame = frameOption();
+        const QStyleOptionFrame frame = frameOption(rect());
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
-        QFont smaller = font();
-        smaller.setPixelSize(smallType);
-        painter.setFont(smaller);
-
-        const QRect room = textRoom();
-        const QStringList lines = twoLines(painter.fontMetrics(), room.width());
-        const int pitch = room.height() / int(lines.size());
-        for (int top = room.top(); const QString& line : lines) {
-            painter.drawText(QRect(room.left(), top, room.width(), pitch),
+        const ShownText text = shown();
+        painter.setFont(text.font);
+        const int pitch = QFontMetrics(text.font).height();
+        int top = text.room.center().y() - pitch * int(text.lines.size()) / 2;
+        for (const QString& line : text.lines) {
+            painter.drawText(QRect(text.room.left(), top, text.room.width(), pitch),
                              Qt::AlignVCenter | Qt::TextDontClip, line);
             top += pitch;
         }
     }
 
 private:
-    QStyleOptionFrame frameOption() const
+    static constexpr int mostLines = 3;
+    int leastDigits_;
+    static constexpr int verticalPadding = 3;
+
+    QStyleOptionFrame frameOption(const QRect& rect) const
     {
         QStyleOptionFrame option;
         initStyleOption(&option);
+        option.rect = rect;
         return option;
     }
 
-    QRect textRoom() const
+    QRect textRoom(const QRect& rect) const
     {
-        const QStyleOptionFrame frame = frameOption();
-        return style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(2, 0, -2, 0);
+        const QStyleOptionFrame frame = frameOption(rect);
+        // Where the box itself sets its text.
+        constexpr int textMargin = 2;
+        return style()
+            ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
+            .adjusted(textMargin, 0, -textMargin, 0);
     }
 
-    bool overflows() const
+    bool wraps(int width) const { return isReadOnly() && fontMetrics().horizontalAdvance(text()) > width; }
+
+    bool isCut() const
     {
-        return isReadOnly() && fontMetrics().horizontalAdvance(text()) > textRoom().width();
+        const QRect room = textRoom(rect());
+        return wraps(room.width()) && wrapped(room.width()).join(QString()) != text();
     }
 
-    /// One, if that is enough. What two cannot hold ends in an ellipsis.
-    QStringList twoLines(const QFontMetrics& metrics, int width) const
+    /// At word boundaries where it can, so that a number stays whole.
+    QStringList wrapped(int width) const
     {
-        const QString whole = text();
-        int fitting = 0;
-        while (fitting < whole.size() && metrics.horizontalAdvance(whole, fitting + 1) <= width)
-            ++fitting;
-        if (fitting == whole.size())
-            return {whole};
-        return {whole.first(fitting), metrics.elidedText(whole.sliced(fitting), Qt::ElideRight, width)};
+        const QFont type = smallerType(font());
+        QTextLayout layout(text(), type);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (lines.size() == mostLines - 1) {
+                const QString rest = text().sliced(line.textStart());
+                lines.append(QFontMetrics(type).elidedText(rest, Qt::ElideRight, width));
+                break;
+            }
+            lines.append(text().sliced(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+        return lines;
     }
 };
 
 } // namespace
 
-TextBox* TextBox::readOnly(const char* name)
+TextBox* TextBox::readOnly(const char* name, int leastDigits)
 {
-    auto* box = new ReadOnlyBox(name);
+    auto* box = new ReadOnlyBox(name, leastDigits);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
+}
+
+ShownText shownText(const TextBox* box)
+{
+    if (const auto* readOnly = dynamic_cast<const ReadOnlyBox*>(box))
+        return readOnly->shown();
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->rect();
+    frame.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    constexpr int textMargin = 2;
+    const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+    return {box->font(), {box->text()}, room.adjusted(textMargin, 0, -textMargin, 0)};
 }
 
 } // namespace tolvenar::ui

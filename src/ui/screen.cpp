@@ -14,8 +14,15 @@ QSize Screen::sizeHint() const
     const QSize needed = Panel::sizeHint();
     const int width = std::max(needed.width(), preferredSize_.width());
     // Wrapped notes take fewer lines in a screen that is wider than they would be alone.
-    const int height = hasHeightForWidth() ? heightForWidth(width) : needed.height();
+    const int height = hasHeightForWidth() ? layout()->totalHeightForWidth(width) : needed.height();
     return {width, std::max(height, preferredSize_.height())};
+}
+
+int Screen::heightForWidth(int width) const
+{
+    // Its scroller takes this for the least height: what can give way up and down does so before
+    // the screen scrolls.
+    return layout() ? layout()->totalMinimumHeightForWidth(width) : Panel::heightForWidth(width);
 }
 
 void Screen::expireWithLayout()

@@ -20,6 +20,8 @@ public:
     bool isExpired() const { return expired_; }
     bool isMaximisable() const { return maximisable_; }
     QSize sizeHint() const override;
+    /// The least height at this width.
+    int heightForWidth(int width) const override;
 
     /// The screen's closing step, however it comes to be closed.
     virtual void closing() {}

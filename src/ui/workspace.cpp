@@ -2,6 +2,7 @@
 
 #include "ui/theme.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -9,6 +10,18 @@
 
 namespace tolvenar::ui {
 namespace {
+
+/// Where the first Tab would go, for a screen whose first control in the chain is not at work yet.
+QWidget* firstTabStop(QWidget* screen)
+{
+    for (QWidget* each = screen->nextInFocusChain(); each != screen; each = each->nextInFocusChain()) {
+        if (!screen->isAncestorOf(each))
+            continue;
+        if (each->isEnabled() && each->isVisibleTo(screen) && (each->focusPolicy() & Qt::TabFocus) != 0)
+            return each;
+    }
+    return nullptr;
+}
 
 /// Scrolls only when the main window is too small for the screen.
 class ScreenScroller : public QScrollArea {
@@ -53,12 +66,30 @@ public:
         setWindowTitle(screen->windowTitle());
         connect(screen, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
         connect(screen, &Screen::dismissed, this, &QWidget::close);
+        screen->installEventFilter(this);
+    }
+
+    /// Where the title bar lies, in the workspace; empty for a window without one.
+    QRect titleBar() const
+    {
+        if (!isVisible() || isMinimized())
+            return {};
+        return {geometry().topLeft(), QSize(width(), widget()->y())};
     }
 
     /// Null once the window has closed.
     Screen* screen() const { return closed_ ? screen_ : nullptr; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A screen that shows more once it is open, as the register does after its start, may need more
+        // room than it was placed in.
+        if (watched == screen_ && event->type() == QEvent::LayoutRequest)
+            QMetaObject::invokeMethod(this, &ScreenWindow::makeRoom, Qt::QueuedConnection);
+        return QMdiSubWindow::eventFilter(watched, event);
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         QMdiSubWindow::closeEvent(event);
@@ -67,6 +98,26 @@ protected:
     }
 
 private:
+    /// Grows the window, up to the workspace, where the screen inside would otherwise have to scroll.
+    void makeRoom()
+    {
+        const auto* scroller = static_cast<const QScrollArea*>(widget());
+        if (!isVisible() || isMinimized() || isMaximized() || !mdiArea())
+            return;
+        const int needed = screen_->hasHeightForWidth()
+                               ? screen_->heightForWidth(scroller->viewport()->width())
+                               : screen_->minimumSizeHint().height();
+        const int lacking = needed - scroller->viewport()->height();
+        if (lacking <= 0)
+            return;
+        const QRect room = mdiArea()->viewport()->rect();
+        QRect place = geometry();
+        place.setHeight(std::min(room.height(), place.height() + lacking));
+        if (place.bottom() > room.bottom())
+            place.moveBottom(room.bottom());
+        setGeometry(place);
+    }
+
     Screen* screen_;
     std::function<void()> closed_;
 };
@@ -76,6 +127,34 @@ Screen* screenOf(QMdiSubWindow* window)
     return static_cast<ScreenWindow*>(window)->screen();
 }
 
+/// Centred in the room, unless that hides the title of a window already open: then below the lowest such
+/// title, made shorter if need be, but never below the window's least height.
+QRect placeFor(const QMdiSubWindow* window, const QList<QMdiSubWindow*>& others, QRect room)
+{
+    const QSize size = window->sizeHint().boundedTo(room.size());
+    // The window's frame and title, and the least that the screen inside can make do with.
+    const QWidget* screen = static_cast<const QScrollArea*>(window->widget())->widget();
+    const int leastHeight = window->sizeHint().height() - window->widget()->sizeHint().height() +
+                            screen->minimumSizeHint().height();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room);
+    QRect place = centred;
+    for (qsizetype moves = 0; moves <= others.size(); ++moves) {
+        int below = place.top();
+        for (const QMdiSubWindow* other : others) {
+            const QRect title = static_cast<const ScreenWindow*>(other)->titleBar();
+            if (other != window && !title.isEmpty() && title.intersects(place))
+                below = std::max(below, title.bottom() + 1);
+        }
+        if (below == place.top())
+            return place;
+        place.setTop(below);
+        place.setHeight(std::min(size.height(), room.bottom() + 1 - below));
+        if (place.height() < leastHeight)
+            return centred;
+    }
+    return centred;
+}
+
 } // namespace
 
 Workspace::Workspace(store::Store& store, Desk& desk) : context_{store, desk, *this}
@@ -83,6 +162,16 @@ Workspace::Workspace(store::Store& store, Desk& desk) : context_{store, desk, *t
     setBackground(colors::canvas);
     setActivationOrder(ActivationHistoryOrder);
     setOption(DontMaximizeSubWindowOnActivation);
+    // Ctrl+F4 closes the window in front on every desktop, wherever the focus is; Qt's own bindings, which
+    // each window answers while it holds the focus, may lack it.
+    if (const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+        !QKeySequence::keyBindings(QKeySequence::Close).contains(ctrlF4)) {
+        auto* closing = new QAction(this);
+        closing->setShortcut(ctrlF4);
+        closing->setShortcutContext(Qt::WindowShortcut);
+        connect(closing, &QAction::triggered, this, &QMdiArea::closeActiveSubWindow);
+        addAction(closing);
+    }
 }
 
 Workspace::~Workspace()
@@ -98,7 +187,7 @@ void Workspace::adopt(Screen* screen)
 {
     // The first box takes the focus, unless the screen has chosen another. It forgets that choice
     // when it is put into its window.
-    QWidget* const chosen = screen->focusWidget();
+    QWidget* chosen = screen->focusWidget();
     auto* window = new ScreenWindow(this, screen, [this, screen] {
         attempt(context_.desk, [&] {
             screen->closing();
@@ -107,11 +196,16 @@ void Workspace::adopt(Screen* screen)
         emit screenClosed();
     });
     window->ensurePolished();
-    const QRect room = viewport()->rect();
-    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                            window->sizeHint().boundedTo(room.size()), room));
+    // The style sheet has only now reached every box: the sizes that the layouts remember are without it.
+    for (QLayout* layout : screen->findChildren<QLayout*>())
+        layout->invalidate();
+    if (screen->layout())
+        screen->layout()->activate();
+    window->setGeometry(placeFor(window, subWindowList(), viewport()->rect()));
     window->show();
     setActiveSubWindow(window);
+    if (!chosen && !screen->focusWidget())
+        chosen = firstTabStop(screen);
     if (chosen)
         chosen->setFocus();
 }

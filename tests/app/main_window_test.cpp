@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 
 namespace tolvenar::test {
@@ -112,6 +114,32 @@ TEST_F(MainWindow, ReturningFromAnotherApplicationActivatesButOurOwnDialogDoesNo
     EXPECT_EQ(window->windowTitle(), u"Tolvenar（V3.1）（百年老店）"_s);
 }
 
+TEST_F(MainWindow, TheStatusBarTellsWhatTheHighlightedEditEntryDoes)
+{
+    launch();
+    choose("gxhshezhi");
+    type("unitAddress", u"建设路1号");
+    auto* box = find<QLineEdit>("unitAddress");
+    box->selectAll();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    const QStringView helps[] = {u"粘贴剪贴板上的内容", u"将选定内容复制到剪贴板上",
+                                 u"移除选定内容并将其放入剪贴板", u"选定当前窗口中的所有文本或数据项"};
+    for (const QStringView help : helps) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        settle();
+        EXPECT_EQ(window->statusBar()->currentMessage(), help.toString());
+        // Qt writes it left of the first panel that stays.
+        EXPECT_GT(find("panel9")->x(), window->statusBar()->fontMetrics().horizontalAdvance(help.toString()));
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString());
+    EXPECT_TRUE(isVisible("panel2"));
+}
+
 TEST_F(MainWindow, TheStatusTextFollowsTheSecond)
 {
     addEmployee(u"13", u"");
@@ -161,6 +189,22 @@ TEST_F(MainWindow, OurPicturesAndSoundAreLaidDownAndAnUnreadableBackgroundShowsN
     writeFile(settings().background(), "no picture");
     launch();
     EXPECT_FALSE(find<app::Backdrop>("backdrop")->hasPicture());
+}
+
+TEST_F(MainWindow, TheStatusBarEndsALongAddressInAnEllipsisAndTipsItWhole)
+{
+    windowSize = {1024, 700};
+    launch();
+    const QString address = u"内蒙古自治区呼伦贝尔市鄂温克族自治旗巴彦托海镇工业园区创业大街十八号"_s;
+    settings().setUnit({.name = u"新厂"_s, .address = address});
+    QWidget otherApplication;
+    visit(otherApplication);
+    visit(otherApplication);
+    const QString shown = text("panel4");
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_TRUE(address.startsWith(shown.chopped(1)));
+    EXPECT_THAT(find("panel4")->toolTip(), HasText(address));
+    EXPECT_EQ(text("panel2"), u"新厂"_s);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/readers.h"
 #include "ui/boxes.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace tolvenar::test {
@@ -104,6 +105,54 @@ TEST_F(SettingsScreen, ChangingThePasswordTakesTheOldOne)
     click("passwordUnwanted");
     EXPECT_FALSE(settings().hasPassword());
     EXPECT_EQ(text("passwordState"), u"说明：当前登录【不需要】密码"_s);
+}
+
+// Keys come one by one, with the program running between them, and each asks for the slow check anew.
+TEST_F(SettingsScreen, TheOldPasswordTypedKeyByKeyOpensTheNewBoxesOnceChecked)
+{
+    useSample();
+    settings().setPassword(u"k3y"_s);
+    openSettings();
+    showPage(u"登录设置");
+    click("passwordWanted");
+    EXPECT_TRUE(find("oldPassword")->hasFocus());
+    for (const Qt::Key key : {Qt::Key_K, Qt::Key_3, Qt::Key_Y}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::qWait(40);
+        EXPECT_TRUE(isLocked("newPassword"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !isLocked("newPassword"); }, 20'000));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(find("newPassword")->hasFocus());
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backspace);
+    EXPECT_TRUE(isLocked("newPassword") && isLocked("newPasswordAgain"));
+}
+
+TEST_F(SettingsScreen, TheLoginPageListsTheOldPasswordLastAndStretchesThePreviewAsTheWindowDoes)
+{
+    useSample();
+    openSettings();
+    showPage(u"登录设置");
+    const auto top = [this](const char* name) {
+        return find(name)->mapTo(find(name)->window(), QPoint()).y();
+    };
+    EXPECT_LT(top("passwordWanted"), top("newPassword"));
+    EXPECT_LT(top("newPassword"), top("newPasswordAgain"));
+    EXPECT_LT(top("newPasswordAgain"), top("oldPassword"));
+    EXPECT_LT(top("oldPassword"), top("savePassword"));
+
+    QImage wide(800, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    const QString path = outside() + u"/wide.png"_s;
+    ASSERT_TRUE(wide.save(path));
+    desk.willChooseFile(path);
+    desk.willBeTold(u"背景图片设置完毕！");
+    click("chooseBackground");
+    const QImage shown = find("backgroundPreview")->grab().toImage();
+    for (const QPoint corner : {QPoint(3, 3), QPoint(shown.width() - 4, shown.height() - 4)})
+        EXPECT_EQ(QColor(shown.pixel(corner)), QColor(Qt::red)) << corner.x();
+    screenshot("settings-login-preview");
 }
 
 TEST_F(SettingsScreen, TheBackgroundChangesOnlyToAFileThatIsThere)

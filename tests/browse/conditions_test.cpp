@@ -1,6 +1,11 @@
 #include "browse_fixture.h"
 #include "ui/boxes.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QTest>
+
 namespace tolvenar::test {
 namespace {
 
@@ -107,6 +112,38 @@ TEST_F(Conditions, ADateItemIsMatchedByYearAndByMonthAndDayUnlessZero)
     type(box(1, "day"), u"29");
     click("confirm");
     EXPECT_EQ(listed(), u"刘梅"_s);
+}
+
+TEST_F(Conditions, ChangingRowOneAfterAnOutputEnablesConfirmWhereTheFocusAlreadyIs)
+{
+    const auto confirmStayingPut = [this] {
+        find<QPushButton>("confirm")->click();
+        settle();
+        ASSERT_FALSE(isEnabled("confirm"));
+    };
+
+    pick(box(1, "item"), u"姓名");
+    type(box(1, "value"), u"刘");
+    confirmStayingPut();
+    EXPECT_EQ(listed(), u"刘堃 刘梅 刘明"_s);
+    QInputMethodEvent typing;
+    typing.setCommitString(u"明"_s);
+    QApplication::sendEvent(QApplication::focusWidget(), &typing);
+    settle();
+    EXPECT_TRUE(isEnabled("confirm"));
+    EXPECT_EQ(states(), u"Lo o- -- -- --"_s);
+    find<QPushButton>("confirm")->click();
+    settle();
+    EXPECT_EQ(listed(), u"刘明"_s);
+
+    click("restart");
+    pick(box(1, "item"), u"出生年月");
+    type(box(1, "year"), u"1966");
+    type(box(1, "month"), u"0");
+    confirmStayingPut();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    settle();
+    EXPECT_TRUE(isEnabled("confirm") && isEnabled("restart"));
 }
 
 TEST_F(Conditions, StartOverWhenTheItemsChange)

@@ -3,9 +3,10 @@
 #include "browse_fixture.h"
 #include "core/gbk.h"
 #include "support/readers.h"
+#include "support/shown_values.h"
+#include "ui/boxes.h"
 
-#include <QTextDocumentFragment>
-#include <QToolTip>
+#include <QStyle>
 
 namespace tolvenar::test {
 namespace {
@@ -23,6 +24,35 @@ protected:
             QString::number(find<ui::ListView>("List1")->chosenRow().value_or(-1) + 1),
             isEnabled("Container1/Command1") ? u"<"_s : u"-"_s,
             isEnabled("Container1/Command2") ? u">"_s : u"-"_s);
+    }
+
+    /// A number of ten characters in the list, and in the record a text item of all its 60 bytes and an
+    /// ID number.
+    template <typename Screen>
+    void expectLongValuesWhole(const char* picture)
+    {
+        const QString number = u"1234567890"_s;
+        const QString birthplace = u"内蒙古自治区呼伦贝尔市鄂温克族自治旗巴彦托海镇一街十八号大院"_s;
+        useSample();
+        addEmployee(number, u"欧阳娜仁其木格",
+                    {{u"籍贯", birthplace}, {u"身份证号码", u"612424199103220000"}});
+        ASSERT_EQ(gbk::width(birthplace), 60);
+        open<Screen>();
+        if constexpr (std::is_same_v<Screen, BrowseScreen>)
+            clickNode(u"全部员工");
+        clickRow("List1", 12);
+        screenshot(picture);
+
+        const auto* list = find<ui::ListView>("List1");
+        EXPECT_EQ(list->text(12, 1), number);
+        // The theme pads a cell by 4 pixels, and the style keeps a margin beside the text.
+        const int margins =
+            2 * (4 + list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        EXPECT_LE(QFontMetricsF(list->font()).horizontalAdvance(number) + margins, list->columnWidth(1));
+        ASSERT_EQ(text("Label_w2") + text("Label_w5"), u"籍贯：身份证号码："_s);
+        for (const char* box : {"Text_w2", "Text_w5", "Text1"})
+            EXPECT_EQ(faultInShownValue(find<ui::TextBox>(box)), QString()) << box;
+        EXPECT_EQ(ui::shownText(find<ui::TextBox>("Text_w5")).lines.size(), 1);
     }
 
     void addNumberedItems(QStringView prefix, ItemKind kind, int first, int last)
@@ -65,25 +95,14 @@ TEST_F(Frame, ListCounterRecordAndPhotoMoveTogether)
     EXPECT_EQ(position(), u"【11/12】陈洋超 11 <>"_s);
 }
 
-TEST_F(Frame, AValueTooLongForItsBoxComesWholeAsATip)
+TEST_F(Frame, ALongValueIsReadWholeInTheListAndTheRecord)
 {
-    const QString address = u"内蒙古自治区呼伦贝尔市<b>鄂温克族自治旗巴彦托海镇一街18号"_s;
-    useSample();
-    addEmployee(u"13", u"欧阳娜仁其木格",
-                {{u"籍贯", u"辽宁省抚顺市新宾满族自治县"},
-                 {u"单位地址", u"黑龙江省佳木斯市友谊县友谊镇工业园区第24车间"},
-                 {u"家庭驻地", address}});
-    open<browse::ConditionScreen>();
-    clickRow("List1", 12);
-    screenshot("browse-long-values");
+    expectLongValuesWhole<BrowseScreen>("browse-long-values");
+}
 
-    const auto tipOf = [](QWidget* box) {
-        QHelpEvent hover(QEvent::ToolTip, {}, {});
-        QApplication::sendEvent(box, &hover);
-        return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
-    };
-    EXPECT_EQ(tipOf(find("Text19")), QString());
-    EXPECT_EQ(tipOf(find("Text_w15")), address);
+TEST_F(Frame, ALongValueIsReadWholeInTheListAndTheRecordOfTheConditions)
+{
+    expectLongValuesWhole<browse::ConditionScreen>("browse-conditions-long-values");
 }
 
 TEST_F(Frame, OpensOnNobodyButNotOnTwoWithOneKey)

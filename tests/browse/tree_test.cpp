@@ -4,6 +4,7 @@
 #include "ui/date_boxes.h"
 
 #include <QAbstractItemModelTester>
+#include <QMdiSubWindow>
 
 namespace tolvenar::test {
 namespace {
@@ -63,9 +64,41 @@ TEST_F(Tree, NodesSelectAtOnce)
         EXPECT_EQ(result(), expected.toString()) << path;
     }
     screenshot("browse-tree");
+}
 
-    clickNode(u"目前人力资源基本情况概述");
-    EXPECT_TRUE(isVisible("qirnxszosu"));
+TEST_F(Tree, TheOverviewComesToTheFrontHoweverItsNodeIsChosen)
+{
+    useSample();
+    openScreen();
+    const auto front = [this] {
+        const QMdiSubWindow* active = workspace().activeSubWindow();
+        const QMdiSubWindow* top = workspace().subWindowList(QMdiArea::StackingOrder).last();
+        return active == top ? active->findChild<ui::Screen*>()->objectName() : u"two in front"_s;
+    };
+    const QString overview = u"目前人力资源基本情况概述"_s;
+    const auto backToTheTree = [&] {
+        clickNode(fixedItems + u"按员工的性别/男性员工"_s);
+        ASSERT_EQ(front(), u"xianshixs"_s);
+    };
+
+    clickNode(overview);
+    EXPECT_EQ(front(), u"qirnxszosu"_s);
+    EXPECT_EQ(result(), u"|"_s);
+
+    // Through the window, so that the press before the double click reaches the tree as well.
+    backToTheTree();
+    auto* tree = find<QTreeView>("tree");
+    const QRect row = tree->visualRect(node(overview));
+    QTest::mouseDClick(tree->window()->windowHandle(), Qt::LeftButton, {},
+                       tree->viewport()->mapTo(tree->window(), QPoint(row.left() + 30, row.center().y())));
+    settle();
+    EXPECT_EQ(front(), u"qirnxszosu"_s);
+    EXPECT_EQ(workspace().screens().size(), 2);
+
+    backToTheTree();
+    tree->setCurrentIndex(node(overview));
+    press(Qt::Key_Return);
+    EXPECT_EQ(front(), u"qirnxszosu"_s);
     EXPECT_EQ(result(), u"|"_s);
 }
 
@@ -184,12 +217,18 @@ TEST_F(Tree, NameAndNumberFillEachOtherIn)
     confirm();
     EXPECT_EQ(result() + text("Text19"), u"按员工姓名和编号|王芳0007"_s);
 
+    // Enter in a box pairs it as leaving it would, and searches.
     addEmployee(u"0007", u"李四");
     clickNode(fixedItems + u"按员工的姓名和编号"_s);
     type("Combo2", u"李四");
-    press(Qt::Key_Backtab);
-    confirm();
+    press(Qt::Key_Return);
     EXPECT_EQ(result() + text("Text19"), u"按员工姓名和编号|李四0007"_s);
+    clickNode(fixedItems + u"按员工的姓名"_s);
+    EXPECT_TRUE(showsFocus("Combo1"));
+    type("Combo1", u"李四");
+    press(Qt::Key_Enter);
+    EXPECT_EQ(result(), u"员工姓名为【李四】|李四"_s);
+    EXPECT_FALSE(isVisible("Container_zhezhao"));
 }
 
 TEST_F(Tree, DatesAreSearchedByTheTickedParts)

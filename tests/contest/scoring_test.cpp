@@ -1,4 +1,6 @@
 #include "contest_fixture.h"
+#include "support/shown_values.h"
+#include "ui/boxes.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,6 +35,19 @@ protected:
     /// The player's number, then 确定, 下一位 and 上一位.
     QString state() { return text("Label_ws1") + u':' + enabled({"score", "next", "previous"}); }
 };
+
+TEST_F(ContestScoring, TheHeaderShowsALongNameWhole)
+{
+    contest::Contest contest = speechContest();
+    // 148 of its 160 bytes.
+    contest.basics.key.name =
+        u"二〇二六年度全市机械行业青年职工“学技术、练本领、当先锋”主题演讲比赛暨第三届职工技能文化节开幕式决赛"
+        "（市总工会、市机械行业协会联合主办）"_s;
+    start(contest);
+    screenshot("contest-scoring-long-name");
+    EXPECT_EQ(faultInShownValue(find<ui::TextBox>("contestName")), QString());
+    EXPECT_GT(ui::shownText(find<ui::TextBox>("contestName")).lines.size(), 1);
+}
 
 TEST_F(ContestScoring, ChecksTheScoresThenStoresShowsAndCopiesTheResult)
 {
@@ -84,6 +99,31 @@ TEST_F(ContestScoring, MovesOnlyPastScoredPlayersAndResumesWhereItStopped)
     closeScreen();
     start(contest);
     EXPECT_EQ(state(), u"3:001"_s);
+}
+
+// Keys come one by one through the window, as from a keyboard, with the program running between them;
+// the line feed key stands for Enter as some keyboards and typing programs send it.
+TEST_F(ContestScoring, EachScoreTypedAheadGoesToItsOwnJudge)
+{
+    contest::Contest contest = speechContest();
+    contest.basics.bilaicp_shul1 = 1000;
+    start(contest);
+    constexpr auto lineFeed = Qt::Key(0x0a);
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_5, "5"},       {Qt::Key_7, "7"}, {lineFeed, "\n"},      {Qt::Key_6, "6"},
+        {Qt::Key_4, "4"},       {lineFeed, "\n"}, {Qt::Key_8, "8"},      {Qt::Key_1, "1"},
+        {Qt::Key_Return, "\r"}, {Qt::Key_9, "9"}, {Qt::Key_Enter, "\r"},
+    };
+    for (int gap = 30; const auto& [key, text] : keys) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWindow(), key, QString::fromLatin1(text), {});
+        QTest::qWait(gap);
+        gap = gap == 80 ? 30 : gap + 10;
+    }
+    EXPECT_EQ(QStringList({text("score1"), text("score2"), text("score3"), text("score4"), text("score5")})
+                  .join(u' '),
+              u"57.0000 64.0000 81.0000 9.0000 0.0000"_s);
+    EXPECT_TRUE(find("score5")->hasFocus());
+    screenshot("contest-scoring-typed-ahead");
 }
 
 TEST_F(ContestScoring, TheScoreOfALonePlayerCanBeCorrected)

@@ -156,8 +156,9 @@ TEST_F(ContestSetup, ModifiesAndDeletesPeopleAndOffersTheLowestFreeNumber)
     desk.willAnswerYes(u"您确定要删除【第1号】、姓名为【王芳】选手的登记资料吗？");
     desk.willBeTold(u"竞赛选手资料已【删除】完毕！");
     click("removePerson");
-    desk.willBeTold(u"没有选择竞赛选手");
-    click("modifyPerson");
+    EXPECT_EQ(text("姓名") + text("选手单位") + pageButtons() + text("entry"), u"100下一位"_s);
+    EXPECT_EQ(find<ui::ListView>("people")->chosenRow(), std::nullopt);
+    screenshot("contest-players-after-delete");
     click("entry");
     saveEntry(u"孙丽");
     EXPECT_EQ(listed("people", 0) + listed("people", 1), u"第2号 第1号李强 孙丽"_s);

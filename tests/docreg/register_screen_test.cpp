@@ -172,7 +172,33 @@ TEST_F(RegisterScreen, AsksBeforeAnOutgoingNumberIsOverwritten)
     type("Edit1", u"不要的");
     commit(u"您想将内容进行【更新】吗？");
     EXPECT_EQ(contentOf(store(), out), u"机厂[2026]3/1号:关于调整夏季作息时间的通知 新1号:定稿"_s);
-    EXPECT_EQ(text("Cmd_pb1"), u"开始"_s);
+    EXPECT_EQ(text("Cmd_pb1") + text("Text3") + text("Edit1") + text("Edit9"), u"开始周厂长"_s);
+}
+
+TEST_F(RegisterScreen, DecliningAnUpdateLeavesASlipThatPassesForNoDocument)
+{
+    add(fullIncoming());
+    openOn(in);
+    click("Cmd_pb1");
+    type("Edit1", u"甲");
+    type("Edit5", u"请阅后交回");
+    sign(0, u"钱进", u"2026.3.9");
+    type("Spinner3", u"9");
+    desk.willAnswerYes(u"您想继续【批办】吗？");
+    click("Cmd_pb1");
+    ASSERT_EQ(readers()->index(0, 0).data().toString() + text("Spinner3"), u"钱进9"_s);
+
+    type("Text1", u"202600007");
+    type("Edit1", u"不会保存");
+    type("Combo1", u"市水利局");
+    commit(u"您想将内容进行【更新】吗？");
+    EXPECT_EQ(stored(in, 0).texts, fullIncoming().texts);
+    // Empty where a document would speak, today's dates, no readers; the remarks go on to the next one.
+    EXPECT_EQ(text("Text1") + text("Edit1") + text("Combo1") + readers()->index(0, 0).data().toString(),
+              QString());
+    EXPECT_EQ(text("Spinner3") + u' ' + text("Spinner6") + u' ' + text("Combo2") + u' ' + text("Edit5"),
+              u"18 13 孙文书 请阅后交回"_s);
+    EXPECT_EQ(enabledButtons() + text("Label_sl1"), u"浏览 开始 整理【2条】"_s);
 }
 
 TEST_F(RegisterScreen, AModificationAfterAResetKeepsWhatWasStored)

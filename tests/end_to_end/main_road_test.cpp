@@ -78,7 +78,7 @@ protected:
         accept(u"^查找并收集照片$"_s, u"photo.jpg"_s);
         press(u"Return"); // the photo buttons have gone, and 增加 is next
         accept(sincere);
-        press(u"ctrl+w");
+        press(u"ctrl+F4");
     }
 
     void browse() { chooseFromMenuBar(1, 0); }
@@ -127,7 +127,7 @@ protected:
     {
         press(u"Home Down*2 Right Down*2 Return"); // 按员工的姓名
         type(wanted);
-        press(u"Tab Return");
+        press(u"Return");
     }
 
     std::optional<int> leave()

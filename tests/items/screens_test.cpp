@@ -66,6 +66,7 @@ TEST_F(ItemScreens, PresetRowsFollowTheirTickBoxes)
     EXPECT_EQ(text("count") + entries("items", 1),
               u"1.本系统已有【5】个员工资料项目。本系统无员工资料项目"_s);
     EXPECT_EQ(presetRow(3), u"- 出生年月 文本 0"_s);
+    EXPECT_TRUE(showsFocus("items"));
     screenshot("items-add-new");
 
     click("row17/tick");
@@ -150,9 +151,10 @@ TEST_F(ItemScreens, RenameAndDeleteActOnTheChosenItem)
     desk.willBeTold(u"【学历】本系统中已经存在！");
     click("act");
     EXPECT_TRUE(awaitsCorrection("newName"));
-    type("newName", u"祖籍");
-    desk.willAnswerYes(u"【祖籍】");
-    desk.willBeTold(u"名称为【籍贯】的项目已经修改为【祖籍】！");
+    // The notice gives the name as it is stored.
+    type("newName", u"home");
+    desk.willAnswerYes(u"【home】");
+    desk.willBeTold(u"名称为【籍贯】的项目已经修改为【HOME】！");
     click("act");
     EXPECT_EQ(text("count") + text("chosen") + text("newName"),
               u"1、本系统有【20】个可修改的员工资料项目。"_s);
@@ -161,11 +163,16 @@ TEST_F(ItemScreens, RenameAndDeleteActOnTheChosenItem)
     clickRow("items", 0);
     showPage(u"员工项目删除");
     clickRow("items", 1);
+    press(Qt::Key_End);
+    EXPECT_EQ(text("chosen"), find<ui::ListView>("items")->text(19));
+    press(Qt::Key_Home);
+    EXPECT_EQ(text("chosen"), u"政治面貌"_s);
+    clickRow("items", 1);
     screenshot("items-delete");
-    desk.willAnswerNo(u"删除名称为【祖籍】");
+    desk.willAnswerNo(u"删除名称为【HOME】");
     click("act");
-    desk.willAnswerYes(u"删除名称为【祖籍】");
-    desk.willBeTold(u"【祖籍】的员工资料项目已经从系统中删除！");
+    desk.willAnswerYes(u"删除名称为【HOME】");
+    desk.willBeTold(u"【HOME】的员工资料项目已经从系统中删除！");
     click("act");
     EXPECT_EQ(text("count") + text("chosen"), u"1、本系统有【19】个可删除的员工资料项目。"_s);
     EXPECT_TRUE(storedItems().startsWith(u"政治面貌 出生年月"));

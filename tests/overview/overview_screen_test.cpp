@@ -98,14 +98,24 @@ TEST_F(Viewer, ExportsWhatItShowsWithTheTimeOfTheExport)
         expected.trimmed());
 }
 
-TEST_F(Viewer, AHugeParagraphIsShownInPiecesAndCopiedWhole)
+TEST_F(Viewer, ALongParagraphWrapsAndStartsANewLineOnlyAtItsEnd)
 {
-    const QString text =
-        u"    开头。\r    "_s + u"张三丰、"_s.repeated(3000) + u"。\r"_s + QString(8000, u'x');
+    // The homes of 400 employees, each in a place of its own.
+    const QString homes =
+        u"    按员工的【家庭驻地】分析："_s + u"家庭驻地在城关镇有1位员工，占总数的0.25％；"_s.repeated(400);
+    const QString text = u"    开头。\r"_s + homes + u"\r"_s + QString(8000, u'x');
     ReportBox box("report");
+    box.resize(620, 400);
+    box.show();
     box.setReport(text);
-    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
-        EXPECT_LT(block.length(), 4000);
+    settle();
+    ASSERT_GT(homes.size(), 3500 * 2);
+    EXPECT_EQ(box.document()->blockCount(), 3);
+    const QTextBlock long_ = box.document()->findBlockByNumber(1);
+    EXPECT_EQ(long_.text(), homes);
+    EXPECT_GT(long_.layout()->lineCount(), 40);
+    for (int line = 0; line < long_.layout()->lineCount(); ++line)
+        EXPECT_LE(long_.layout()->lineAt(line).naturalTextWidth(), box.viewport()->width());
 
     QTextCursor allButTheStart = box.textCursor();
     allButTheStart.setPosition(4);

@@ -133,7 +133,28 @@ TEST_F(Reminders, APanelOnShowFollowsTheDataAndTheSettingsWhileOtherScreensStayO
     EXPECT_EQ(text("report"), u"    目前员工总数为0位。"_s);
 
     settings().setOverviewPanel(false);
+    addEmployee(u"018", u"迟到");
     comeBackFromAScreen();
+    EXPECT_TRUE(isVisible("Cont_gsts1"));
+    EXPECT_EQ(text("report"), u"    目前员工总数为0位。"_s);
+}
+
+TEST_F(Reminders, SwitchedOffDuringTheRunAPanelStaysTillClosedAndIsGoneAtTheNextStart)
+{
+    launch();
+    choose("gxhshezhi");
+    click("birthdays");
+    click("overview");
+    closeScreen();
+    EXPECT_TRUE(bothShown());
+    comeBackFromAScreen();
+    EXPECT_TRUE(bothShown());
+
+    click("Cont_shrts/close");
+    comeBackFromAScreen();
+    EXPECT_FALSE(isVisible("Cont_shrts"));
+    EXPECT_TRUE(isVisible("Cont_gsts1"));
+    launch();
     EXPECT_TRUE(noneShown());
 }
 

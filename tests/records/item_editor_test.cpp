@@ -64,6 +64,16 @@ TEST_F(ItemEditor, OnlyChangedLinesAreWritten)
     EXPECT_FALSE(isEnabled("save") || isEnabled("rangeItem") || isEnabled("uniform"));
 }
 
+TEST_F(ItemEditor, HomeAndEndChooseTheFirstAndTheLastItem)
+{
+    open<records::ItemEditorScreen>();
+    chooseItem(u"职务"_s);
+    press(Qt::Key_End);
+    EXPECT_EQ(text("itemsTitle"), u"编辑项目："_s + listed("items").last());
+    press(Qt::Key_Home);
+    EXPECT_EQ(text("itemsTitle"), u"编辑项目：员工类别"_s);
+}
+
 TEST_F(ItemEditor, AValueFollowsItsEmployeeThroughAReSort)
 {
     open<records::ItemEditorScreen>();

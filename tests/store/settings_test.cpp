@@ -28,7 +28,12 @@ kind, rounds, salt, digest = sys.argv[1].split('$')
 print(rounds, hashlib.pbkdf2_hmac('sha256', '口令1'.encode(), bytes.fromhex(salt), int(rounds)).hex() == digest)
 )";
     EXPECT_EQ(runPython(check, {form}).trimmed(), u"600000 True"_s);
+    EXPECT_TRUE(settings().checkPassword(u"口令1"_s));
     EXPECT_FALSE(settings().checkPassword(form));
+    // A check that is no longer wanted gives up, and says no.
+    std::stop_source dropped;
+    dropped.request_stop();
+    EXPECT_FALSE(settings().passwordCheck()(u"口令1"_s, dropped.get_token()));
     EXPECT_EQ(settings().unit().name, u"示例机械厂"_s);
 }
 

@@ -1,3 +1,4 @@
+#include "ui/keys.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     const QApplication application(argc, argv);
     tolvenar::ui::installTheme();
+    tolvenar::ui::installKeys();
     return RUN_ALL_TESTS();
 }

@@ -15,7 +15,7 @@ protected:
         auto made = std::make_unique<app::MainWindow>(store(), desk);
         window = made.get();
         window->open();
-        window->resize(1366, 700);
+        window->resize(windowSize);
         useWindow(std::move(made));
         settle();
     }
@@ -42,6 +42,8 @@ protected:
     }
 
     app::MainWindow* window = nullptr;
+    /// The main window's size on a display of 1366×768.
+    QSize windowSize{1366, 700};
 };
 
 } // namespace tolvenar::test

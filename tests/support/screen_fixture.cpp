@@ -115,6 +115,29 @@ void ScreenTest::clickRow(const char* name, int row)
     settle();
 }
 
+bool ScreenTest::showsFocus(const char* name)
+{
+    QWidget* widget = usable(name);
+    const auto frame = [widget] {
+        settle();
+        const QImage image = widget->grab().toImage();
+        const int depth = 2 * int(image.devicePixelRatio());
+        QList<QRgb> pixels;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool edge = std::min({x, y, image.width() - 1 - x, image.height() - 1 - y}) < depth;
+                if (edge)
+                    pixels.append(image.pixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    widget->clearFocus();
+    const QList<QRgb> without = frame();
+    widget->setFocus(Qt::TabFocusReason);
+    return widget->hasFocus() && frame() != without;
+}
+
 void ScreenTest::showPage(QStringView caption)
 {
     for (QTabBar* tabs : window_->findChildren<QTabBar*>()) {

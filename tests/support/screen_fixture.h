@@ -42,6 +42,9 @@ protected:
     void pick(const char* name, QStringView entry);
     /// Clicks a row of a list.
     void clickRow(const char* name, int row);
+    /// Whether the control looks otherwise with the focus than without, on its frame, where neither its
+    /// text nor a caret is drawn.
+    bool showsFocus(const char* name);
     /// Clicks the visible tab with this caption.
     void showPage(QStringView caption);
 

@@ -2,6 +2,7 @@
 #include "ui/boxes.h"
 #include "ui/date_boxes.h"
 #include "ui/edit_menu.h"
+#include "ui/latest_check.h"
 #include "ui/list_view.h"
 #include "ui/overlays.h"
 
@@ -10,6 +11,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
+
+#include <thread>
 
 namespace tolvenar::test {
 namespace {
@@ -37,6 +41,15 @@ public:
 
     MemoBox* memo = new MemoBox("memo");
     ListView* list = new ListView("list", {u"编号"_s, u"姓名"_s});
+};
+
+/// Nothing can be typed before something is chosen.
+class ShutScreen : public SampleScreen {
+public:
+    explicit ShutScreen(const Context& context) : SampleScreen(context)
+    {
+        findChild<QWidget*>("text")->setEnabled(false);
+    }
 };
 
 class Kit : public ScreenTest {
@@ -71,6 +84,21 @@ TEST_F(Kit, TextStopsAtTheLimitBetweenCharacters)
     const std::unique_ptr<QMenu> menu(bjykjcd(find<TextBox>("text")));
     menu->actions().first()->trigger();
     EXPECT_EQ(text("text"), u"一二abc"_s);
+}
+
+TEST_F(Kit, OutsideTheMainWindowTheEditMenuShowsItsHelpBesideTheEntry)
+{
+    for (QWidget* box : {find("text"), find("combo"), find<MemoBox>("memo")->viewport()}) {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &rightClick);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << box->objectName();
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(QToolTip::text(), u"粘贴剪贴板上的内容"_s);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(QToolTip::isVisible());
+    }
 }
 
 TEST_F(Kit, AnInputMethodMayComposeBeyondTheLimit)
@@ -139,13 +167,79 @@ TEST_F(Kit, AScreenOpensCentredWithinItsRoomAndLocksWhenTheItemsChange)
     screenshot("kit");
     const QRect room = workspace().viewport()->rect();
     EXPECT_LE((workspace().activeSubWindow()->geometry().center() - room.center()).manhattanLength(), 2);
-    open<SampleScreen>(QSize(3000, 3000));
-    EXPECT_EQ(workspace().activeSubWindow()->geometry(), room);
 
     addItems({store::itemColumn(u"爱好", store::ItemKind::Text)});
     EXPECT_FALSE(isEnabled("refuse"));
     click("closeExpired");
-    EXPECT_EQ(workspace().screens().size(), 1);
+    EXPECT_EQ(workspace().screens().size(), 0);
+}
+
+TEST_F(Kit, ScreensOpenedOneAfterAnotherLeaveEveryTitleInSightAndCtrlF4ClosesTheOneInFront)
+{
+    const QRect room = workspace().viewport()->rect();
+    const auto titlesInSight = [&] {
+        QStringList hidden;
+        for (const QMdiSubWindow* window : workspace().subWindowList()) {
+            if (!room.contains(window->geometry()))
+                hidden.append(u"%1 outside"_s.arg(window->geometry().top()));
+            // Where the title's text begins.
+            const QPoint title = window->geometry().topLeft() + QPoint(40, window->widget()->y() / 2);
+            const QWidget* there = workspace().viewport()->childAt(title);
+            if (!there || (there != window && !window->isAncestorOf(there)))
+                hidden.append(u"%1 covered"_s.arg(window->geometry().top()));
+        }
+        return hidden.join(u", "_s);
+    };
+    for (const QSize size : {QSize(400, 200), QSize(1000, 560), QSize(600, 300), QSize(3000, 3000)}) {
+        open<SampleScreen>(size);
+        EXPECT_EQ(titlesInSight(), QString()) << size.width();
+    }
+    screenshot("kit-placement");
+    EXPECT_EQ(workspace().activeSubWindow()->width(), room.width());
+
+    click("text");
+    press(Qt::Key_F4, Qt::ControlModifier);
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(workspace().screens().size(), 3);
+}
+
+TEST_F(Kit, AScreenWhoseFirstBoxIsShutOpensWithTheFocusOnTheFirstControlAtWork)
+{
+    const QWidget* focused = open<ShutScreen>()->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(find("date")->isAncestorOf(focused)) << focused->objectName().toStdString();
+}
+
+TEST_F(Kit, ASlowCheckAnswersForTheLatestContentAloneAndStopsTheEarlierOnes)
+{
+    LatestCheck check;
+    std::vector<QString> answers;
+    QObject::connect(&check, &LatestCheck::answered,
+                     [&](bool yes) { answers.push_back(yes ? u"yes"_s : u"no"_s); });
+    std::atomic<int> stopped = 0;
+    std::atomic<bool> released = false;
+    // Each check waits until it is stopped or let go, as a slow one would still be running.
+    const LatestCheck::Check slow = [&](const QString& content, std::stop_token stop) {
+        while (!stop.stop_requested() && !released)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stopped += stop.stop_requested();
+        return content == u"abc";
+    };
+    for (const QString& content : {u"a"_s, u"ab"_s, u"abc"_s}) {
+        check.start(slow, content);
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped == 2; }));
+    EXPECT_TRUE(answers.empty());
+    released = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }));
+    QTest::qWait(20);
+    EXPECT_EQ(answers, std::vector{u"yes"_s});
+
+    check.start(slow, u"ab"_s);
+    check.stop();
+    QTest::qWait(50);
+    EXPECT_EQ(answers.size(), 1U);
 }
 
 } // namespace
