@@ -6,10 +6,13 @@
 
 #include <gmock/gmock.h>
 
-/// Qt and the libraries under it keep caches until the process ends.
+/// Qt and the libraries under it keep caches until the process ends. GLib formats some of what it keeps
+/// through the C library's vasprintf, which the quick unwinder cannot see past, so that GLib is not in the
+/// stack; none of our code calls it.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer\nleak:libpulse\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer\nleak:libpulse\n"
+           "leak:^__vasprintf_internal$\n";
 }
 
 int main(int argc, char** argv)
