@@ -72,5 +72,5 @@ for i in "${!fuzzers[@]}"; do
     echo "${readers[$i]}: a finding, kept in $runs/${readers[$i]}-*" >&2
     tail -n 30 "$runs/${readers[$i]}.log" >&2
 done
-tail -n 1 "$runs"/*.log
+grep -H "^Done" "$runs"/*.log
 exit $status
