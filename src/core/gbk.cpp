@@ -10,16 +10,26 @@ namespace {
 
 constexpr char16_t replacement = 0xFFFD;
 
+bool isPrivateUse(char16_t unit)
+{
+    return unit >= 0xE000 && unit <= 0xF8FF;
+}
+
 /// Both directions as plain look-up tables, filled once from Qt's converter. Opening a converter
 /// for every cell would cost more than the conversion, and the inverse table cannot "best fit".
+///
+/// They hold only what every GBK reader reads alike: ASCII, and the two-byte characters outside the
+/// user-defined areas. Some converters also take a lone 0x80 for the Euro sign, the user-defined areas for
+/// private-use characters and GB18030's four-byte sequences for the rest of Unicode; strict readers refuse
+/// the whole file over any of them.
 struct CodeTables {
     std::array<char16_t, 0x10000> toUnicode{};
     std::array<quint16, 0x10000> toCode{};
 
     CodeTables()
     {
-        QList<quint16> codes{0x80};
-        QByteArray lines = "\x80\n";
+        QList<quint16> codes;
+        QByteArray lines;
         for (int lead = 0x81; lead <= 0xFE; ++lead) {
             for (int trail = 0x40; trail <= 0xFE; ++trail) {
                 codes.append(quint16(lead << 8 | trail));
@@ -32,7 +42,7 @@ struct CodeTables {
             throw Failure(u"Qt has no usable GBK converter"_s);
         for (qsizetype i = 0; i < codes.size(); ++i) {
             if (characters[i].size() != 1 || characters[i][0] == replacement ||
-                characters[i][0].unicode() < 0x80)
+                characters[i][0].unicode() < 0x80 || isPrivateUse(characters[i][0].unicode()))
                 continue;
             toUnicode[codes[i]] = characters[i][0].unicode();
             toCode[characters[i][0].unicode()] = codes[i];
@@ -127,6 +137,19 @@ QString decode(BytesView bytes)
     }
     text.truncate(next - text.data());
     return text;
+}
+
+std::optional<size_t> firstInvalidByte(BytesView bytes)
+{
+    const CodeTables& tables = codeTables();
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t size = characterSize(bytes.substr(at));
+        const int code = size == 1 ? uchar(bytes[at]) : uchar(bytes[at]) << 8 | uchar(bytes[at + 1]);
+        if (code >= 0x80 && tables.toUnicode[code] == 0)
+            return at;
+        at += size;
+    }
+    return std::nullopt;
 }
 
 qsizetype width(QStringView text)

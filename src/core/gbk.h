@@ -3,6 +3,8 @@
 #include "core/errors.h"
 #include "core/text.h"
 
+#include <optional>
+
 /// Text in code page 936, as every table and text file holds it.
 ///
 /// The second byte of a character can be a Latin letter or the first byte of another character,
@@ -34,6 +36,9 @@ void requireEncodable(QStringView text, const QString& where);
 
 /// Bytes that form no character come out as U+FFFD.
 QString decode(BytesView bytes);
+/// Where the first byte lies that begins no character that encode() could have written, or nothing when
+/// every reader reads `bytes` alike.
+std::optional<size_t> firstInvalidByte(BytesView bytes);
 
 /// The bytes that `text` takes; a character that GBK lacks counts as two.
 qsizetype width(QStringView text);

@@ -1,6 +1,10 @@
 #include "core/dates.h"
 #include "core/gbk.h"
 #include "support/checks.h"
+#include "support/folders.h"
+#include "support/readers.h"
+
+#include <QTemporaryDir>
 
 namespace tolvenar::test {
 namespace {
@@ -29,6 +33,64 @@ TEST(Gbk, KeepsRareCharactersAndRefusesThoseItLacks)
     }
     // U+FFFD stands for stored bytes that a cell keeps while it reads the same.
     EXPECT_NO_THROW(gbk::requireEncodable(u"人a堃\uFFFD"_s, u"【姓名】"_s));
+}
+
+TEST(Gbk, StoresOnlyWhatEveryReaderReadsAlike)
+{
+    // Lenient converters write the Euro sign as a lone 0x80 and the user-defined areas as private-use
+    // characters; strict ones refuse the whole table over either.
+    for (const auto& [character, shown] :
+         {std::pair{u"€"_s, u"【€】(U+20AC)"_s}, {u"\uE000"_s, u"(U+E000)"_s}})
+        EXPECT_THAT(refusalOf([&] { gbk::encode(u"张"_s + character); }), HasText(shown));
+    EXPECT_EQ(gbk::decode("\x80"), u"\uFFFD"_s);
+
+    const struct {
+        Bytes bytes;
+        std::optional<size_t> invalidAt;
+    } cases[] = {
+        {"", {}},
+        {gbk::encode(u"北京a丂@"), {}},
+        {"\x80", 0},
+        {gbk::encode(u"北京") + "\x81\x30\x89\x38" + gbk::encode(u"市"), 4}, // GB18030's four bytes
+        {"ab\xAA\xA1", 2},                                                   // a user-defined character
+        {"a\xFF", 1},
+        {"a\x81", 1},
+        {"a\x81\x7F", 1},
+    };
+    for (const auto& [bytes, invalidAt] : cases)
+        EXPECT_EQ(gbk::firstInvalidByte(bytes), invalidAt) << bytes;
+
+    // Every two-byte character that we read, Python's strict codec reads as the same character, and the other
+    // way round.
+    Bytes readable;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            const Bytes character{char(lead), char(trail)};
+            if (!gbk::firstInvalidByte(character)) {
+                ASSERT_EQ(gbk::encode(gbk::decode(character)), character);
+                readable += character;
+            }
+        }
+    }
+    const QTemporaryDir folder;
+    writeFile(folder.filePath(u"ours"_s), readable);
+    writeFile(folder.filePath(u"decoded"_s), gbk::decode(readable).toUtf8().toStdString());
+    EXPECT_EQ(runPython(R"(
+import sys
+ours = open(sys.argv[1], 'rb').read()
+theirs = b''
+for lead in range(0x81, 0xFF):
+    for trail in range(0x40, 0xFF):
+        try:
+            bytes([lead, trail]).decode('gbk')
+            theirs += bytes([lead, trail])
+        except UnicodeDecodeError:
+            pass
+print(ours == theirs, ours.decode('gbk') == open(sys.argv[2], encoding='utf-8').read())
+)",
+                        {folder.filePath(u"ours"_s), folder.filePath(u"decoded"_s)})
+                  .trimmed(),
+              u"True True"_s);
 }
 
 TEST(Gbk, CutsAndSearchesBetweenCharacters)
