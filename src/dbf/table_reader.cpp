@@ -178,4 +178,13 @@ StoredTable readTable(FileImage file, const std::function<FileImage()>& memoFile
     return {std::move(table), std::move(header.shortNames), header.belongsToContainer, header.isOurLayout};
 }
 
+Bytes countedPart(const FileImage& file)
+{
+    const Header header = readHeader(file);
+    const size_t end = header.firstRow + size_t(header.rowCount) * header.rowSize;
+    if (file.bytes.size() == end + 1 && file.bytes[end] == endMark)
+        return file.bytes;
+    return file.bytes.substr(0, end) + endMark;
+}
+
 } // namespace tolvenar::dbf

@@ -71,7 +71,7 @@ void BackupScreen::restore()
         return;
     if (restoreFolder_->value().isEmpty())
         throw Refusal(u"恢复的数据库名和路径不许为空！"_s, Title::Sincere, Icon::Information);
-    const bool restored = progress_->resultOf(
+    const std::optional<QStringList> lost = progress_->resultOf(
         caption(u"正在恢复数据资料，请等待（％）..........."_s,
                 u"正在恢复数据资料，请等待（现已恢复%1％）..........."_s),
         [this](const Progress& progress) {
@@ -80,8 +80,10 @@ void BackupScreen::restore()
                                    return desk().confirm(Title::Special, loss + u"\n您确定要继续恢复吗？"_s);
                                });
         });
-    if (restored)
+    if (lost && lost->isEmpty())
         desk().inform(Title::Gentle, u"数据恢复完毕！"_s);
+    else if (lost)
+        desk().inform(Title::Gentle, u"数据恢复完毕！\n以下内容未能完整保留：\n"_s + lost->join(u'\n'));
 }
 
 } // namespace tolvenar::exchange

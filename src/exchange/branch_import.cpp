@@ -60,6 +60,7 @@ ImportSummary importEmployees(store::Store& store, const QString& folder,
 {
     requireExport(folder);
     const dbf::Table source = store::readTableOfCopy(folder, tables::qirnxszk);
+    store::requireReadableTexts(source, tables::qirnxszk, folder);
 
     store::Transaction transaction(store);
     dbf::Table& employees = transaction.edit(tables::qirnxszk);

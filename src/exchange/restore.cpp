@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/paths.h"
+#include "dbf/table_reader.h"
 #include "exchange/outside_folders.h"
 #include "store/installation.h"
 #include "store/table_files.h"
@@ -25,8 +26,6 @@ QString keyOf(const QString& file)
 {
     return QFileInfo(file).fileName().toUpper();
 }
-
-const store::TableId* const companions[] = {&tables::qirnrsdl, &tables::qirnsqcd};
 
 bool holdsPartOf(const Files& backup, const store::TableId& id)
 {
@@ -52,7 +51,7 @@ std::vector<Kept> companionsToKeep(store::Store& store, const QString& folder, c
     }
 
     std::vector<Kept> kept;
-    for (const store::TableId* id : companions) {
+    for (const store::TableId* id : tables::companions) {
         if (holdsPartOf(backup, *id) && brought->lists(id->name()))
             continue;
         Kept& companion = kept.emplace_back(Kept{*id, std::nullopt});
@@ -68,28 +67,47 @@ std::vector<Kept> companionsToKeep(store::Store& store, const QString& folder, c
     return kept;
 }
 
-/// What keeping `companion` in step as `inStep` loses, or nothing.
-QString lossOf(const Kept& companion, const dbf::Table& inStep)
+QString titleOf(const store::TableId& companion)
 {
-    const QString name =
-        companion.id.path == tables::qirnrsdl.path ? u"员工调岗记录"_s : u"已删除的暂存资料"_s;
+    return companion.path == tables::qirnrsdl.path ? u"员工调岗记录"_s : u"已删除的暂存资料"_s;
+}
+
+/// Why the values of an item do not come through whole, where `there` is what the restored items make of it.
+QString reasonFor(const dbf::Column* there)
+{
+    if (!there)
+        return u"要恢复的资料没有这个项目"_s;
+    switch (there->type) {
+    case dbf::Type::Text:
+        return u"要恢复的资料中该项目只有%1个字节宽，超出的部分不能保留"_s.arg(there->width);
+    case dbf::Type::Date: return u"要恢复的资料中该项目是日期项目，这些内容不能保留"_s;
+    default: return u"要恢复的资料中该项目是另一种项目，这些内容不能保留"_s;
+    }
+}
+
+/// A line for each item of `companion` whose values do not all come through whole when it is kept in step as
+/// `inStep`: an item that the restored ones lack, have of another kind, or have narrower.
+QStringList lossesOf(const Kept& companion, const dbf::Table& inStep)
+{
+    const QString title = titleOf(companion.id);
     if (!companion.table)
-        return u"现有的%1无法读出，恢复后将是空的"_s.arg(name);
-    QStringList items;
+        return {u"现有的%1无法读出，恢复后将是空的"_s.arg(title)};
+    QStringList lines;
     const dbf::Table& table = *companion.table;
     for (int column = 0; column < table.columnCount(); ++column) {
         const std::optional<int> there = inStep.findColumn(table.column(column).name);
-        if (there && inStep.column(*there).type == table.column(column).type)
-            continue;
+        qint64 lost = 0;
         for (int row = 0; row < table.rowCount(); ++row) {
-            if (!table.text(row, column).trimmed().isEmpty()) {
-                items.append(u"【%1】"_s.arg(table.column(column).name));
-                break;
-            }
+            const BytesView value = trimmed(table.bytes(row, column));
+            lost += !value.empty() && (!there || trimmed(inStep.bytes(row, *there)) != value);
+        }
+        if (lost > 0) {
+            lines.append(u"%1中【%2】项目的%3项内容（%4）"_s.arg(
+                title, table.column(column).name, QString::number(lost),
+                reasonFor(there ? &inStep.column(*there) : nullptr)));
         }
     }
-    return items.isEmpty() ? QString()
-                           : u"%1中%2项目的内容（要恢复的资料没有这些项目）"_s.arg(name, items.join(u'、'));
+    return lines;
 }
 
 /// The files of the tables that the backup has no part of. A table never pairs with another's memo file.
@@ -139,11 +157,22 @@ public:
 
     QString dataFolder() const { return root_.filePath(store::dataFolder); }
 
-    void add(const CommittedFile& file)
+    /// A file of the data folder that stays as it is.
+    void keep(const CommittedFile& file) { write(file.name, readFile(file.path)); }
+
+    /// A file of the backup. Of a table only what a reader takes of it comes along.
+    void bring(const CommittedFile& file)
     {
-        const Bytes content = readFile(file.path);
-        const BytesView whole = content;
-        files_.write(dataFolder() + u'/' + nameForCopy(file.name), {&whole, 1});
+        dbf::FileImage image{file.path, readFile(file.path)};
+        if (std::ranges::any_of(dataTables,
+                                [&](const auto* id) { return keyOf(id->tableFile()) == keyOf(file.name); })) {
+            try {
+                image.bytes = dbf::countedPart(image);
+            } catch (const DamagedFile&) {
+                // The check at start-up names what is wrong with it, and what the clerk can do.
+            }
+        }
+        write(file.name, image.bytes);
     }
 
     /// Returns what keeping `kept` loses, a line each.
@@ -152,7 +181,7 @@ public:
         // Start-up would pass over the tables that it can make again.
         for (const store::TableId* id : dataTables) {
             if (const auto found = backup.find(keyOf(id->tableFile())); found != backup.end())
-                check(*id, found->second.name);
+                check(*id, found->second.name, [&] { store::readStoredTable(root_.path(), *id); });
         }
         store::Store store(root_.path(), files_, clock_);
         if (!kept.empty()) {
@@ -168,13 +197,22 @@ public:
             throw WriteError(QDir::tempPath(), u"整理要恢复的资料时出错"_s);
         }
 
+        // What comes from outside is stored as it was read, so it must be what every reader reads.
+        for (const store::TableId* id : dataTables) {
+            const auto found = backup.find(keyOf(id->tableFile()));
+            const bool isKept = std::ranges::any_of(kept, [&](const Kept& k) { return &k.id == id; });
+            if (found != backup.end() && !isKept && store.has(*id)) {
+                check(*id, found->second.name,
+                      [&] { store::requireReadableTexts(store.table(*id), *id, dataFolder()); });
+            }
+        }
+
         QStringList losses;
         store::Transaction transaction(store);
         for (const Kept& companion : kept) {
             const dbf::Table inStep = store::companionInStep(
                 companion.id, companion.table.value_or(dbf::Table()), store.employees());
-            if (const QString loss = lossOf(companion, inStep); !loss.isEmpty())
-                losses.append(loss);
+            losses.append(lossesOf(companion, inStep));
             transaction.put(companion.id, inStep);
         }
         transaction.commit();
@@ -192,10 +230,17 @@ public:
     }
 
 private:
-    void check(const store::TableId& id, const QString& fileName) const
+    void write(const QString& name, const Bytes& content)
+    {
+        const BytesView whole = content;
+        files_.write(dataFolder() + u'/' + nameForCopy(name), {&whole, 1});
+    }
+
+    /// Runs `read`, and tells of a table that can be made again that the clerk need only move it away.
+    static void check(const store::TableId& id, const QString& fileName, const std::function<void()>& read)
     {
         try {
-            store::readStoredTable(root_.path(), id);
+            read();
         } catch (const DamagedFile& damage) {
             if (!store::canBeMadeAgain(id))
                 throw;
@@ -213,8 +258,8 @@ private:
 
 } // namespace
 
-bool restoreData(store::Store& store, const QString& folder, const Progress& progress,
-                 const LossQuestion& mayLose)
+std::optional<QStringList> restoreData(store::Store& store, const QString& folder, const Progress& progress,
+                                       const LossQuestion& mayLose)
 {
     requireOutside(store, folder);
     const Files backup = Journal::committedFiles(folder);
@@ -227,9 +272,9 @@ bool restoreData(store::Store& store, const QString& folder, const Progress& pro
     const Files staying = filesThatStay(store, backup, kept);
     Rehearsal rehearsal(store.clock());
     for (const auto& [key, file] : staying)
-        rehearsal.add(file);
+        rehearsal.keep(file);
     for (qint64 done = 0; const auto& [key, file] : backup) {
-        rehearsal.add(file);
+        rehearsal.bring(file);
         progress(++done, 2 * std::ssize(backup));
     }
     const QStringList before = filesIn(rehearsal.dataFolder());
@@ -240,11 +285,11 @@ bool restoreData(store::Store& store, const QString& folder, const Progress& pro
         throw rehearsal.retold(refusal, staying, folder);
     }
     if (!losses.isEmpty()) {
-        const QString loss = u"恢复以后，以下内容将不再保留：\n"_s + losses.join(u'\n');
+        const QString loss = u"恢复以后，以下内容将不能完整保留：\n"_s + losses.join(u'\n');
         if (!mayLose)
             throw Refusal(loss);
         if (!mayLose(loss))
-            return false;
+            return std::nullopt;
     }
 
     // The last word on a file holds, so only what the upgrades have removed is removed.
@@ -260,7 +305,7 @@ bool restoreData(store::Store& store, const QString& folder, const Progress& pro
         transaction.copyFile(store::dataFolder + u'/' + name, rehearsal.dataFolder() + u'/' + name);
     transaction.invalidateScreens();
     transaction.commit(Progress([&](qint64 done, qint64 total) { progress(total + done, 2 * total); }));
-    return true;
+    return losses;
 }
 
 } // namespace tolvenar::exchange

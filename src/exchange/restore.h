@@ -11,11 +11,12 @@ using LossQuestion = std::function<bool(const QString& loss)>;
 /// all in one transaction. Files that `folder` lacks stay, and `folder` is only read. Where it brings no
 /// transfer register or archive of its own, the present ones stay, in step with the restored items.
 ///
-/// Returns false, with nothing changed, when something would be lost and `mayLose` says no; without
-/// `mayLose` that is refused. Refuses a folder without an employee table, and by name any table that is
-/// damaged or with which the program could not start.
-/// What it replaces may be damaged in any way.
-bool restoreData(store::Store& store, const QString& folder, const Progress& progress = {},
-                 const LossQuestion& mayLose = {});
+/// Returns nothing, with nothing changed, when a value of those that stay would not come through whole and
+/// `mayLose` says no; without `mayLose` that is refused. Otherwise returns what did not come through whole, a
+/// line each. Refuses a folder without an employee table, and by name any table that is damaged, holds text
+/// that is not GBK, or with which the program could not start. Of a table only what a reader takes of it
+/// is copied. What it replaces may be damaged in any way.
+std::optional<QStringList> restoreData(store::Store& store, const QString& folder,
+                                       const Progress& progress = {}, const LossQuestion& mayLose = {});
 
 } // namespace tolvenar::exchange

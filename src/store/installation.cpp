@@ -10,13 +10,10 @@
 namespace tolvenar::store {
 namespace {
 
-/// The register and the archive: columns of their own, then a copy of every user item.
-struct Companion {
-    const TableId& id;
-    dbf::Columns (*ownColumns)();
-};
-const Companion companions[] = {{tables::qirnrsdl, registerOwnColumns},
-                                {tables::qirnsqcd, archiveOwnColumns}};
+dbf::Columns ownColumnsOf(const TableId& companion)
+{
+    return companion.path == tables::qirnrsdl.path ? registerOwnColumns() : archiveOwnColumns();
+}
 
 const TableId* const derivedTables[] = {&tables::qirn_llzk, &tables::yg_dgdyzk, &tables::zhaopian,
                                         &tables::sfzhmgsd};
@@ -49,8 +46,8 @@ void layDownNewFolder(Transaction& transaction)
     transaction.put(tables::qirnbase, dbf::Container().table());
     transaction.put(tables::qirnxszk, dbf::Table(fixedColumns()));
     transaction.put(tables::gxhshezhi, Settings::newTable());
-    for (const Companion& companion : companions)
-        transaction.put(companion.id, dbf::Table(companion.ownColumns()));
+    for (const TableId* companion : tables::companions)
+        transaction.put(*companion, dbf::Table(ownColumnsOf(*companion)));
 }
 
 /// Reads everything that cannot be made again, before anything is written.
@@ -66,9 +63,9 @@ void checkOwnData(Store& store)
     inEveryLayout.resize(CategoryColumn);
     check(tables::qirnxszk, inEveryLayout);
     Settings(store).check();
-    for (const Companion& companion : companions) {
-        if (container.lists(companion.id.name()))
-            check(companion.id, companion.ownColumns());
+    for (const TableId* companion : tables::companions) {
+        if (container.lists(companion->name()))
+            check(*companion, ownColumnsOf(*companion));
     }
 }
 
@@ -99,12 +96,12 @@ void addWhatIsMissing(Transaction& transaction, const std::function<void()>& abo
     const dbf::Container container = transaction.container();
     Settings::complete(transaction);
 
-    for (const Companion& companion : companions) {
-        if (container.lists(companion.id.name()))
+    for (const TableId* companion : tables::companions) {
+        if (container.lists(companion->name()))
             continue;
         aboutToRebuild();
-        removeMatching(transaction, dataFolder, {companion.id.name() + u".*"_s});
-        transaction.put(companion.id, companionInStep(companion.id, dbf::Table(), employees));
+        removeMatching(transaction, dataFolder, {companion->name() + u".*"_s});
+        transaction.put(*companion, companionInStep(*companion, dbf::Table(), employees));
     }
 
     if (!workingCopyFits(transaction, employees))
@@ -153,9 +150,7 @@ void prepareDataFolder(Store& store, const std::function<void()>& aboutToRebuild
 
 dbf::Table companionInStep(const TableId& id, const dbf::Table& companion, const dbf::Table& employees)
 {
-    const Companion& kind =
-        *std::ranges::find(companions, id.path, [](const Companion& c) { return c.id.path; });
-    dbf::Columns columns = kind.ownColumns();
+    dbf::Columns columns = ownColumnsOf(id);
     const dbf::Columns items = userItems(employees);
     for (int column = int(columns.size()); column < companion.columnCount(); ++column) {
         if (std::ranges::find(items, companion.column(column)) != items.end())

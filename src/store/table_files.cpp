@@ -1,12 +1,28 @@
 #include "store/table_files.h"
 
 #include "core/errors.h"
+#include "core/gbk.h"
 #include "core/journal.h"
 #include "core/paths.h"
+#include "store/items.h"
 
 #include <QDir>
 
 namespace tolvenar::store {
+
+namespace {
+
+QString recordNamed(const dbf::Table& table, std::optional<int> numbers, int row)
+{
+    if (numbers) {
+        const BytesView number = table.bytes(row, *numbers);
+        if (!number.empty() && !gbk::firstInvalidByte(number))
+            return u"%1为【%2】的记录"_s.arg(table.column(*numbers).name, gbk::decode(number));
+    }
+    return u"第%1条记录"_s.arg(row + 1);
+}
+
+} // namespace
 
 dbf::StoredTable readStoredTable(const QString& root, const TableId& id)
 {
@@ -59,6 +75,31 @@ dbf::Table readTableOfCopy(const QString& folder, const TableId& id)
         return stored.table;
     const dbf::Container container(read(tables::qirnbase).table, pathOf(tables::qirnbase));
     return underLongNames(stored, id, container, pathOf(id));
+}
+
+void requireReadableTexts(const dbf::Table& table, const TableId& id, const QString& folder)
+{
+    std::vector<int> texts;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const dbf::Type type = table.column(column).type;
+        if (type == dbf::Type::Text || (type == dbf::Type::Memo && id.kind != TableId::Container))
+            texts.push_back(column);
+    }
+    const std::optional<int> numbers = table.findColumn(fixedColumns()[NumberColumn].name, dbf::Type::Text);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (const int column : texts) {
+            const bool isMemo = table.column(column).type == dbf::Type::Memo;
+            const BytesView value = isMemo ? table.bytes(row, column) : table.cell(row, column);
+            if (const std::optional<size_t> at = gbk::firstInvalidByte(value)) {
+                const QString file = isMemo ? id.memoFile() : id.tableFile();
+                throw DamagedFile(
+                    resolvePath(folder, file.section(u'/', -1)),
+                    u"%1中【%2】的内容从第%3个字节起不是GBK字库中的字符，其他程序也无法读出"_s.arg(
+                        recordNamed(table, numbers, row), table.column(column).name,
+                        QString::number(*at + 1)));
+            }
+        }
+    }
 }
 
 } // namespace tolvenar::store

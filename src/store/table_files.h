@@ -17,4 +17,9 @@ dbf::Table underLongNames(const dbf::StoredTable& stored, const TableId& id, con
 /// One of the data folder's tables, from a folder that holds a copy of the data folder's files.
 dbf::Table readTableOfCopy(const QString& folder, const TableId& id);
 
+/// Refuses, as damage to its file in `folder`, the first text that is not GBK as every reader reads it: a
+/// table from outside that holds one would be unreadable to other programs once it is ours. Names the
+/// record by its 员工编号 where it has one. The container's memos are binary and pass.
+void requireReadableTexts(const dbf::Table& table, const TableId& id, const QString& folder);
+
 } // namespace tolvenar::store

@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+#include <array>
+
 namespace tolvenar::store {
 
 /// Names a table of the program folder.
@@ -40,6 +42,9 @@ inline const TableId zhaopian{u"datas/zhaopian"_s};
 inline const TableId yg_dgdyzk{u"datas/yg_dgdyzk"_s};
 /// The regions of ID numbers.
 inline const TableId sfzhmgsd{u"datas/sfzhmgsd"_s};
+/// What the clerk recorded beside the employees: the transfer register and the archive. Each has columns of
+/// its own, then a copy of every user item.
+inline const std::array<const TableId*, 2> companions{&qirnrsdl, &qirnsqcd};
 /// The second sheet of a per-record print. We print it from memory, and only clear a leftover away.
 inline const TableId ygqt_dyzk{u"ygqt_dyzk"_s, TableId::Member};
 } // namespace tables

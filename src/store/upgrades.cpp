@@ -83,11 +83,11 @@ void laobb_shengji(Transaction& transaction)
         transaction.put(tables::qirn_llzk, dbf::Table(employees->columns()));
     }
     // Left as text, these copies would lose their dates when an employee is deleted and restored.
-    for (const TableId& id : {tables::qirnrsdl, tables::qirnsqcd}) {
-        if (!container.lists(id.name()))
+    for (const TableId* id : tables::companions) {
+        if (!container.lists(id->name()))
             continue;
-        if (const std::optional<dbf::Table> upgraded = withRealDates(transaction.table(id)))
-            transaction.put(id, *upgraded);
+        if (const std::optional<dbf::Table> upgraded = withRealDates(transaction.table(*id)))
+            transaction.put(*id, *upgraded);
     }
 }
 

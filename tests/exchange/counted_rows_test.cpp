@@ -113,5 +113,21 @@ TEST_F(CountedRows, EveryTableOfTheDataFolderOrABackupIsRefusedWhenItCountsARowT
     }
 }
 
+TEST_F(CountedRows, ARestoreCopiesOfATableOnlyTheRowsThatItCounts)
+{
+    FolderImage sample = imageOf(testFile(u"data/folder-current/DATAS"_s));
+    const Bytes whole = sample.at(u"QIRNXSZK.DBF"_s);
+    Bytes& table = sample.at(u"QIRNXSZK.DBF"_s);
+    // What a writer leaves when it stops half-way through a row, which readers that go by the file's size
+    // take for one more employee.
+    table.pop_back();
+    table += table.substr(readLittle<quint16>(table, 8), 500) + '\x1A';
+    layDown(sample, backup);
+    useNewFolder();
+    exchange::restoreData(store(), backup);
+    EXPECT_TRUE(readFile(store().path(tables::qirnxszk.tableFile())) == whole);
+    EXPECT_EQ(dbfread(store().path(tables::qirnxszk.tableFile())), everyone);
+}
+
 } // namespace
 } // namespace tolvenar::test

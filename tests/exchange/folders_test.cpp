@@ -237,6 +237,78 @@ TEST_F(Folders, ARestoreKeepsTheTransfersAndDeletedRecordsThatTheBackupDoesNotHo
     EXPECT_FALSE(dbfread(registerFile).first().contains(u"本厂备注"_s));
 }
 
+TEST_F(Folders, ARestoreAsksBeforeItCutsOrDropsWhatTheKeptTransfersAndDeletedRecordsHold)
+{
+    const QString value(20, u'长'); // 40 bytes
+    const struct {
+        Column inBackup;
+        QString reason;
+        QString kept;
+    } cases[] = {
+        {Column::text(u"籍贯", 20), u"该项目只有20个字节宽"_s, QString(10, u'长')},
+        {Column::date(u"籍贯"), u"该项目是日期项目"_s, {}},
+    };
+    for (const auto& [inBackup, reason, kept] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        layDown({}, root());
+        layDown({}, backup);
+        useNewFolder();
+        addItems({inBackup});
+        addEmployee(u"000001", u"徐强");
+        saveData(store(), backup);
+        for (const store::TableId* id : tables::companions) {
+            for (const QString& file : {id->tableFile(), id->memoFile()})
+                QFile::remove(resolvePath(backup, QFileInfo(file).fileName()));
+        }
+
+        layDown({}, root());
+        useNewFolder();
+        addItems({Column::text(u"籍贯", 60)});
+        recordTransferAndDeletion(store(), {{u"籍贯", value}});
+        const QStringList files{store().path(tables::qirnrsdl.tableFile()),
+                                store().path(tables::qirnsqcd.tableFile())};
+        const auto heldIn = [](const QString& file) {
+            const QList<QStringList> rows = dbfread(file);
+            return rows.value(1).value(rows.value(0).indexOf(u"籍贯"_s));
+        };
+        const auto lossOf = [&](const QString& table) {
+            return AllOf(HasText(table + u"中【籍贯】项目的1项内容"_s), HasText(reason));
+        };
+
+        EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), backup); }),
+                    AllOf(lossOf(u"员工调岗记录"_s), lossOf(u"已删除的暂存资料"_s)));
+        QString asked;
+        const FolderImage before = imageOf(root());
+        EXPECT_FALSE(restoreData(store(), backup, {}, [&](const QString& loss) {
+            asked = loss;
+            return false;
+        }));
+        EXPECT_EQ(differences(imageOf(root()), before), QStringList());
+        EXPECT_THAT(asked, lossOf(u"员工调岗记录"_s));
+        for (const QString& file : files)
+            EXPECT_EQ(heldIn(file), value) << file;
+
+        const std::optional<QStringList> lost =
+            restoreData(store(), backup, {}, [](const QString&) { return true; });
+        ASSERT_TRUE(lost);
+        EXPECT_THAT(lost->join(u'\n'), AllOf(lossOf(u"员工调岗记录"_s), lossOf(u"已删除的暂存资料"_s)));
+        for (const QString& file : files)
+            EXPECT_EQ(heldIn(file), kept) << file;
+    }
+
+    // A register that is missing altogether loses nothing, while the archive's change of kind counts.
+    layDown({}, root());
+    useNewFolder();
+    addItems({Column::text(u"籍贯", 60)});
+    recordTransferAndDeletion(store(), {{u"籍贯", value}});
+    for (const QString& file : {tables::qirnrsdl.tableFile(), tables::qirnrsdl.memoFile()})
+        QFile::remove(store().path(file));
+    EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), backup); }),
+                AllOf(HasText(u"恢复以后，以下内容将不能完整保留：\n已删除的暂存资料中【籍贯】项目的1项内容（"
+                              "要恢复的资料中该项目是日期项目，这些内容不能保留）"_s),
+                      testing::Not(HasText(u"员工调岗记录"_s))));
+}
+
 TEST_F(Folders, ARegisterThatCannotBeReadIsNamedAsLostBeforeARestore)
 {
     useSample();
