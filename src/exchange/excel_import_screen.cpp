@@ -153,13 +153,16 @@ void ExcelImportScreen::execute()
                       "请核对刷新后的列表与Excel表格的各行是否对应，再执行导入。"_s);
     }
     const std::vector<ColumnPair> pairs = mapping_.pairs(sheet_->columnCount());
-    progress_->during(u"正在导入数据资料，请等待..........."_s, [&](const Progress& progress) {
-        importSheet(store(), drmbk_zdmc1, *sheet_, pairs, mode, progress);
-    });
+    const CutValues cut =
+        progress_->resultOf(u"正在导入数据资料，请等待..........."_s, [&](const Progress& progress) {
+            return importSheet(store(), drmbk_zdmc1, *sheet_, pairs, mode, progress);
+        });
 
     showResult(mode == ImportMode::Append ? before.rowCount() : 0);
-    desk().inform(Title::Sincere,
-                  u"您选择的【%1】文件内容已经导入到【员工档案】数据库中！"_s.arg(file_->value()));
+    QStringList notice{u"您选择的【%1】文件内容已经导入到【员工档案】数据库中！"_s.arg(file_->value())};
+    if (cut.count > 0)
+        notice.append(cutNotice(cut));
+    desk().inform(Title::Sincere, notice.join(u'\n'));
 }
 
 void ExcelImportScreen::startOver()

@@ -34,25 +34,43 @@ double cellNumber(const XlsSheet::Value& value)
     return std::holds_alternative<double>(value) ? std::get<double>(value) : 0;
 }
 
-void writeCell(dbf::Table& table, int row, int column, const XlsSheet::Value& value)
+/// Returns whether the value was cut to the column's width.
+bool writeCell(dbf::Table& table, int row, int column, const XlsSheet::Value& value)
 {
     switch (table.column(column).type) {
-    case dbf::Type::Text: return table.setBytes(row, column, trimmed(gbk::encode(cellText(value))));
-    case dbf::Type::Memo: return table.setBytes(row, column, gbk::encode(cellText(value)));
-    case dbf::Type::Date: return table.setDate(row, column, parseDate(cellText(value)));
-    case dbf::Type::Number: return table.setNumber(row, column, cellNumber(value));
-    case dbf::Type::Integer: return table.setInteger(row, column, 0);
-    case dbf::Type::Logical: return table.setLogical(row, column, false);
-    case dbf::Type::DateTime: return table.setDateTime(row, column, {});
+    case dbf::Type::Text: {
+        const Bytes text = gbk::encode(cellText(value));
+        const BytesView kept = trimmed(text);
+        table.setBytes(row, column, kept);
+        return kept.size() > size_t(table.column(column).width);
     }
+    case dbf::Type::Memo: table.setBytes(row, column, gbk::encode(cellText(value))); break;
+    case dbf::Type::Date: table.setDate(row, column, parseDate(cellText(value))); break;
+    case dbf::Type::Number: table.setNumber(row, column, cellNumber(value)); break;
+    case dbf::Type::Integer: table.setInteger(row, column, 0); break;
+    case dbf::Type::Logical: table.setLogical(row, column, false); break;
+    case dbf::Type::DateTime: table.setDateTime(row, column, {}); break;
+    }
+    return false;
+}
+
+QString cellName(int row, int column)
+{
+    return u"第%1行、%2列"_s.arg(QString::number(row + 1), XlsSheet::columnLetters(column));
 }
 
 Refusal cellRefused(const gbk::Unencodable& cause, int row, int column)
 {
-    const QString cell =
-        u"Excel表格第%1行、%2列"_s.arg(QString::number(row + 1), XlsSheet::columnLetters(column));
-    return Refusal(cause.at(cell).notice().text + u"\n本次没有导入任何资料。"_s);
+    return Refusal(cause.at(u"Excel表格"_s + cellName(row, column)).notice().text +
+                   u"\n本次没有导入任何资料。"_s);
 }
+
+/// A value cut on its way into the record at `record`.
+struct Cut {
+    int record;
+    int row;
+    ColumnPair pair;
+};
 
 /// How many of the sheet's rows an import takes into a table of so many records.
 int rowsTaken(const XlsSheet& sheet, int records, ImportMode mode)
@@ -60,9 +78,10 @@ int rowsTaken(const XlsSheet& sheet, int records, ImportMode mode)
     return mode == ImportMode::Overwrite ? std::min(sheet.rowCount(), records) : sheet.rowCount();
 }
 
-/// Writes the first `count` sheet rows into the records from `first` on, which it appends as needed.
+/// Writes the first `count` sheet rows into the records from `first` on, which it appends as needed, and adds
+/// what it cuts to `cuts`.
 void writeRows(dbf::Table& table, int first, int count, const XlsSheet& sheet,
-               const std::vector<ColumnPair>& pairs, const Progress& progress)
+               const std::vector<ColumnPair>& pairs, std::vector<Cut>& cuts, const Progress& progress)
 {
     // Any number of cells can share one long text, so a small workbook can outgrow what a memo file holds.
     constexpr size_t largestMemoFile = (size_t(2) << 30) - 1;
@@ -73,7 +92,8 @@ void writeRows(dbf::Table& table, int first, int count, const XlsSheet& sheet,
             table.appendRow();
         for (const ColumnPair& pair : pairs) {
             try {
-                writeCell(table, first + row, pair.target, sheet.value(row, pair.sheet));
+                if (writeCell(table, first + row, pair.target, sheet.value(row, pair.sheet)))
+                    cuts.push_back({first + row, row, pair});
             } catch (const gbk::Unencodable& cause) {
                 throw cellRefused(cause, row, pair.sheet);
             }
@@ -156,8 +176,21 @@ void requireStorableCells(const dbf::Table& target, const XlsSheet& sheet,
     }
 }
 
-void importSheet(store::Store& store, const store::TableId& target, const XlsSheet& sheet,
-                 const std::vector<ColumnPair>& pairs, ImportMode mode, const Progress& progress)
+QString cutNotice(const CutValues& cut)
+{
+    if (cut.count == 0)
+        return {};
+    QStringList lines{cut.count > std::ssize(cut.first)
+                          ? u"其中有%1项内容超出了项目的宽度，超出的部分已截去。前%2项是："_s.arg(
+                                QString::number(cut.count), QString::number(cut.first.size()))
+                          : u"其中有%1项内容超出了项目的宽度，超出的部分已截去："_s.arg(cut.count)};
+    for (const CutValue& value : cut.first)
+        lines.append(u"Excel表格%1【%2】"_s.arg(cellName(value.row, value.sheetColumn), value.item));
+    return lines.join(u'\n');
+}
+
+CutValues importSheet(store::Store& store, const store::TableId& target, const XlsSheet& sheet,
+                      const std::vector<ColumnPair>& pairs, ImportMode mode, const Progress& progress)
 {
     store::Transaction transaction(store);
     dbf::Table& table = transaction.edit(target);
@@ -169,12 +202,24 @@ void importSheet(store::Store& store, const store::TableId& target, const XlsShe
         table = dbf::Table(before.columns());
 
     const int first = mode == ImportMode::Append ? before.rowCount() : 0;
-    writeRows(table, first, rowsTaken(sheet, before.rowCount(), mode), sheet, pairs, progress);
+    std::vector<Cut> cuts;
+    writeRows(table, first, rowsTaken(sheet, before.rowCount(), mode), sheet, pairs, cuts, progress);
 
-    if (target.path == tables::qirnxszk.path)
+    CutValues cut;
+    const bool isEmployees = target.path == tables::qirnxszk.path;
+    for (const Cut& value : cuts) {
+        // The tidy pass takes the nameless records away, and what was cut of them with them.
+        if (isEmployees && isNameless(table, value.record))
+            continue;
+        if (++cut.count <= CutValues::listed)
+            cut.first.push_back({value.row, value.pair.sheet, table.column(value.pair.target).name});
+    }
+
+    if (isEmployees)
         requireNames(before, table, first, mode);
     tidy(transaction.edit(tables::qirnxszk));
     transaction.commit();
+    return cut;
 }
 
 } // namespace tolvenar::exchange

@@ -23,12 +23,33 @@ bool listSameEmployees(const dbf::Table& one, const dbf::Table& other);
 void requireStorableCells(const dbf::Table& target, const sheet::XlsSheet& sheet,
                           const std::vector<ColumnPair>& pairs, ImportMode mode);
 
+/// A value that its text column could not hold whole, and that was cut to the column's width.
+struct CutValue {
+    int row;         ///< of the sheet, from 0
+    int sheetColumn; ///< from 0
+    QString item;
+
+    bool operator==(const CutValue&) const = default;
+};
+
+/// The values that an import cut: how many, and the first of them in the order of the sheet's rows.
+struct CutValues {
+    static constexpr int listed = 10;
+
+    qint64 count = 0;
+    std::vector<CutValue> first; ///< at most `listed`
+};
+
+/// The clerk's account of what was cut, a line for the count and one for each value listed; empty when
+/// nothing was.
+QString cutNotice(const CutValues& cut);
+
 /// Writes the paired columns into the table, then trims every text of the employee table and drops its
-/// nameless records, all in one transaction.
+/// nameless records, all in one transaction. Returns what was cut of the records that stay.
 ///
 /// Refuses a cell that GBK cannot hold, an import that would bring nothing in, and one that would take an
 /// employee's name away.
-void importSheet(store::Store& store, const store::TableId& target, const sheet::XlsSheet& sheet,
-                 const std::vector<ColumnPair>& pairs, ImportMode mode, const Progress& progress = {});
+CutValues importSheet(store::Store& store, const store::TableId& target, const sheet::XlsSheet& sheet,
+                      const std::vector<ColumnPair>& pairs, ImportMode mode, const Progress& progress = {});
 
 } // namespace tolvenar::exchange

@@ -180,6 +180,44 @@ book.save(sys.argv[1])
     EXPECT_EQ(store().employees().rowCount(), 12);
 }
 
+TEST_F(ExcelImportScreen, TheEuroSignIsRefusedAndWhatIsCutIsTold)
+{
+    const QString workbook = outside() + u"/长名.xls"_s;
+    const auto importNames = [&](const QString& second, QStringView outcome, bool asked) {
+        runPython(R"(
+import sys, xlwt
+book = xlwt.Workbook(encoding='utf-8')
+sheet = book.add_sheet('员工档案')
+for row, values in enumerate([['000001', sys.argv[2]], ['000002', '李四']]):
+    for column, value in enumerate(values):
+        sheet.write(row, column, value)
+book.save(sys.argv[1])
+)",
+                  {workbook, second});
+        chooseFile(workbook);
+        click("relate");
+        tick({0, 1});
+        click("append");
+        if (asked)
+            desk.willAnswerYes(u"长名.xls】Excel表格中的内容导入到");
+        desk.willBeTold(outcome);
+        click("execute");
+    };
+
+    importNames(
+        QString(16, u'张'),
+        u"文件内容已经导入到【员工档案】数据库中！\n其中有1项内容超出了项目的宽度，超出的部分已截去：\n"
+        "Excel表格第1行、B列【姓名】",
+        true);
+    EXPECT_EQ(valuesOf(onDisk(store::tables::qirnxszk), u"姓名").value(12), QString(15, u'张'));
+
+    click("startOver");
+    importNames(u"张€"_s,
+                u"对不起，Excel表格第1行、B列中的字符【€】(U+20AC)不在本系统使用的GBK字库中，无法保存！",
+                false);
+    EXPECT_EQ(store().employees().rowCount(), 14);
+}
+
 TEST_F(ExcelImportScreen, RowsAreOverwrittenOnlyInTheOrderThatTheListShows)
 {
     relateTemplate();

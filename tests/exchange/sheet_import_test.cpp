@@ -81,6 +81,42 @@ TEST_F(SheetImport, EachCellIsTakenByItsOwnKind)
     }
 }
 
+TEST_F(SheetImport, TellsHowManyValuesWereCutAndListsTheFirstTen)
+{
+    addItems({Column::text(u"籍贯", 60)});
+    const QString tooLong(31, u'长');
+    const QString justRight(30, u'长');
+    std::vector<std::vector<Value>> rows{
+        {u"甲"_s, tooLong, u"在职"_s},
+        {u""_s, tooLong}, // the tidy pass takes it away, and its cut with it
+        {u"乙"_s, justRight, tooLong},
+    };
+    for (int row = 3; row < 13; ++row)
+        rows.push_back({u"员工%1"_s.arg(row), tooLong});
+    const std::vector<ColumnPair> pairs{
+        {store::NameColumn, 0}, {store::fixedItemCount, 1}, {store::CategoryColumn, 2}};
+
+    const CutValues cut = importSheet(store(), tables::qirnxszk, sheetOf(rows), pairs, ImportMode::Append);
+    EXPECT_EQ(cut.count, 12);
+    QStringList expected{u"其中有12项内容超出了项目的宽度，超出的部分已截去。前10项是："_s,
+                         u"Excel表格第1行、B列【籍贯】"_s, u"Excel表格第3行、C列【员工类别】"_s};
+    for (int row = 4; row <= 11; ++row)
+        expected.append(u"Excel表格第%1行、B列【籍贯】"_s.arg(row));
+    EXPECT_EQ(cutNotice(cut), expected.join(u'\n'));
+    const QList<QStringList> stored = dbfread(store().path(tables::qirnxszk.tableFile()));
+    EXPECT_EQ(stored.value(1).value(store::fixedItemCount), justRight);
+    EXPECT_EQ(stored.value(2).value(store::fixedItemCount), justRight);
+
+    const CutValues one =
+        importSheet(store(), tables::qirnxszk, sheetOf({{u"丙"_s, tooLong}}), pairs, ImportMode::Append);
+    EXPECT_EQ(cutNotice(one),
+              u"其中有1项内容超出了项目的宽度，超出的部分已截去：\nExcel表格第1行、B列【籍贯】"_s);
+    const CutValues none =
+        importSheet(store(), tables::qirnxszk, sheetOf({{u"丁"_s, justRight}}), pairs, ImportMode::Append);
+    EXPECT_EQ(none.count, 0);
+    EXPECT_EQ(cutNotice(none), QString());
+}
+
 TEST_F(SheetImport, TheModesAndTheTidyPass)
 {
     const std::vector<std::vector<Value>> rows{
