@@ -83,7 +83,7 @@ void BackupScreen::restore()
     if (lost && lost->isEmpty())
         desk().inform(Title::Gentle, u"数据恢复完毕！"_s);
     else if (lost)
-        desk().inform(Title::Gentle, u"数据恢复完毕！\n以下内容未能完整保留：\n"_s + lost->join(u'\n'));
+        desk().inform(Title::Gentle, u"数据恢复完毕！\n以下内容未能完整保留：\n"_s + listedLosses(*lost));
 }
 
 } // namespace tolvenar::exchange

@@ -85,30 +85,55 @@ QString reasonFor(const dbf::Column* there)
     }
 }
 
-/// A line for each item of `companion` whose values do not all come through whole when it is kept in step as
-/// `inStep`: an item that the restored ones lack, have of another kind, or have narrower.
-QStringList lossesOf(const Kept& companion, const dbf::Table& inStep)
-{
-    const QString title = titleOf(companion.id);
-    if (!companion.table)
-        return {u"现有的%1无法读出，恢复后将是空的"_s.arg(title)};
-    QStringList lines;
-    const dbf::Table& table = *companion.table;
-    for (int column = 0; column < table.columnCount(); ++column) {
-        const std::optional<int> there = inStep.findColumn(table.column(column).name);
-        qint64 lost = 0;
-        for (int row = 0; row < table.rowCount(); ++row) {
-            const BytesView value = trimmed(table.bytes(row, column));
-            lost += !value.empty() && (!there || trimmed(inStep.bytes(row, *there)) != value);
+/// What keeping the register and the archive in step with the restored items loses: a line for each of them
+/// that cannot be read, then one for each item whose values do not all come through whole, because the
+/// restored items lack it, have it of another kind, or have it narrower.
+class Losses {
+public:
+    void add(const Kept& companion, const dbf::Table& inStep)
+    {
+        const QString title = titleOf(companion.id);
+        if (!companion.table) {
+            unreadable_.append(u"现有的%1无法读出，恢复后将是空的"_s.arg(title));
+            return;
         }
-        if (lost > 0) {
-            lines.append(u"%1中【%2】项目的%3项内容（%4）"_s.arg(
-                title, table.column(column).name, QString::number(lost),
-                reasonFor(there ? &inStep.column(*there) : nullptr)));
+        const dbf::Table& table = *companion.table;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const std::optional<int> there = inStep.findColumn(table.column(column).name);
+            qint64 lost = 0;
+            for (int row = 0; row < table.rowCount(); ++row) {
+                const BytesView value = trimmed(table.bytes(row, column));
+                lost += !value.empty() && (!there || trimmed(inStep.bytes(row, *there)) != value);
+            }
+            if (lost == 0)
+                continue;
+            const QString& name = table.column(column).name;
+            auto item = std::ranges::find(items_, name, &Item::name);
+            if (item == items_.end())
+                item = items_.insert(items_.end(),
+                                     {name, reasonFor(there ? &inStep.column(*there) : nullptr), {}});
+            item->counts.append(u"%1中%2项"_s.arg(title, QString::number(lost)));
         }
     }
-    return lines;
-}
+
+    QStringList lines() const
+    {
+        QStringList lines = unreadable_;
+        for (const Item& item : items_)
+            lines.append(u"【%1】项目：%2（%3）"_s.arg(item.name, item.counts.join(u'、'), item.reason));
+        return lines;
+    }
+
+private:
+    struct Item {
+        QString name;
+        QString reason;
+        QStringList counts; ///< "员工调岗记录中3项"
+    };
+
+    QStringList unreadable_;
+    std::vector<Item> items_;
+};
 
 /// The files of the tables that the backup has no part of. A table never pairs with another's memo file.
 /// What is kept is written anew.
@@ -207,16 +232,16 @@ public:
             }
         }
 
-        QStringList losses;
+        Losses losses;
         store::Transaction transaction(store);
         for (const Kept& companion : kept) {
             const dbf::Table inStep = store::companionInStep(
                 companion.id, companion.table.value_or(dbf::Table()), store.employees());
-            losses.append(lossesOf(companion, inStep));
+            losses.add(companion, inStep);
             transaction.put(companion.id, inStep);
         }
         transaction.commit();
-        return losses;
+        return losses.lines();
     }
 
     /// The refusal with each file named where it really lies.
@@ -285,7 +310,7 @@ std::optional<QStringList> restoreData(store::Store& store, const QString& folde
         throw rehearsal.retold(refusal, staying, folder);
     }
     if (!losses.isEmpty()) {
-        const QString loss = u"恢复以后，以下内容将不能完整保留：\n"_s + losses.join(u'\n');
+        const QString loss = u"恢复以后，以下内容将不能完整保留：\n"_s + listedLosses(losses);
         if (!mayLose)
             throw Refusal(loss);
         if (!mayLose(loss))
@@ -306,6 +331,15 @@ std::optional<QStringList> restoreData(store::Store& store, const QString& folde
     transaction.invalidateScreens();
     transaction.commit(Progress([&](qint64 done, qint64 total) { progress(total + done, 2 * total); }));
     return losses;
+}
+
+QString listedLosses(const QStringList& lines)
+{
+    constexpr int listed = 8;
+    if (lines.size() <= listed)
+        return lines.join(u'\n');
+    return (lines.first(listed) + QStringList{u"……另有%1项，不再一一列出。"_s.arg(lines.size() - listed)})
+        .join(u'\n');
 }
 
 } // namespace tolvenar::exchange

@@ -19,4 +19,8 @@ using LossQuestion = std::function<bool(const QString& loss)>;
 std::optional<QStringList> restoreData(store::Store& store, const QString& folder,
                                        const Progress& progress = {}, const LossQuestion& mayLose = {});
 
+/// Losses as a message lists them: the first eight lines, and how many more there are, so that the message
+/// fits on the screen.
+QString listedLosses(const QStringList& lines);
+
 } // namespace tolvenar::exchange

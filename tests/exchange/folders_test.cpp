@@ -220,7 +220,7 @@ TEST_F(Folders, ARestoreKeepsTheTransfersAndDeletedRecordsThatTheBackupDoesNotHo
     recordTransferAndDeletion(store(), {{u"本厂备注", u"只在本厂"}});
     EXPECT_THAT(
         refusalChangingNothing([&] { restoreData(store(), backup); }),
-        AllOf(HasText(u"员工调岗记录中【本厂备注】项目"_s), HasText(u"已删除的暂存资料中【本厂备注】"_s)));
+        HasText(u"【本厂备注】项目：员工调岗记录中1项、已删除的暂存资料中1项（要恢复的资料没有这个项目）"_s));
     QString asked;
     const auto answer = [&](bool yes) {
         return [&asked, yes](const QString& loss) {
@@ -245,8 +245,9 @@ TEST_F(Folders, ARestoreAsksBeforeItCutsOrDropsWhatTheKeptTransfersAndDeletedRec
         QString reason;
         QString kept;
     } cases[] = {
-        {Column::text(u"籍贯", 20), u"该项目只有20个字节宽"_s, QString(10, u'长')},
-        {Column::date(u"籍贯"), u"该项目是日期项目"_s, {}},
+        {Column::text(u"籍贯", 20), u"要恢复的资料中该项目只有20个字节宽，超出的部分不能保留"_s,
+         QString(10, u'长')},
+        {Column::date(u"籍贯"), u"要恢复的资料中该项目是日期项目，这些内容不能保留"_s, {}},
     };
     for (const auto& [inBackup, reason, kept] : cases) {
         SCOPED_TRACE(reason.toStdString());
@@ -271,12 +272,9 @@ TEST_F(Folders, ARestoreAsksBeforeItCutsOrDropsWhatTheKeptTransfersAndDeletedRec
             const QList<QStringList> rows = dbfread(file);
             return rows.value(1).value(rows.value(0).indexOf(u"籍贯"_s));
         };
-        const auto lossOf = [&](const QString& table) {
-            return AllOf(HasText(table + u"中【籍贯】项目的1项内容"_s), HasText(reason));
-        };
+        const QString loss = u"【籍贯】项目：员工调岗记录中1项、已删除的暂存资料中1项（%1）"_s.arg(reason);
 
-        EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), backup); }),
-                    AllOf(lossOf(u"员工调岗记录"_s), lossOf(u"已删除的暂存资料"_s)));
+        EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), backup); }), HasText(loss));
         QString asked;
         const FolderImage before = imageOf(root());
         EXPECT_FALSE(restoreData(store(), backup, {}, [&](const QString& loss) {
@@ -284,14 +282,14 @@ TEST_F(Folders, ARestoreAsksBeforeItCutsOrDropsWhatTheKeptTransfersAndDeletedRec
             return false;
         }));
         EXPECT_EQ(differences(imageOf(root()), before), QStringList());
-        EXPECT_THAT(asked, lossOf(u"员工调岗记录"_s));
+        EXPECT_THAT(asked, HasText(loss));
         for (const QString& file : files)
             EXPECT_EQ(heldIn(file), value) << file;
 
         const std::optional<QStringList> lost =
             restoreData(store(), backup, {}, [](const QString&) { return true; });
         ASSERT_TRUE(lost);
-        EXPECT_THAT(lost->join(u'\n'), AllOf(lossOf(u"员工调岗记录"_s), lossOf(u"已删除的暂存资料"_s)));
+        EXPECT_EQ(*lost, QStringList{loss});
         for (const QString& file : files)
             EXPECT_EQ(heldIn(file), kept) << file;
     }
@@ -304,7 +302,7 @@ TEST_F(Folders, ARestoreAsksBeforeItCutsOrDropsWhatTheKeptTransfersAndDeletedRec
     for (const QString& file : {tables::qirnrsdl.tableFile(), tables::qirnrsdl.memoFile()})
         QFile::remove(store().path(file));
     EXPECT_THAT(refusalChangingNothing([&] { restoreData(store(), backup); }),
-                AllOf(HasText(u"恢复以后，以下内容将不能完整保留：\n已删除的暂存资料中【籍贯】项目的1项内容（"
+                AllOf(HasText(u"恢复以后，以下内容将不能完整保留：\n【籍贯】项目：已删除的暂存资料中1项（"
                               "要恢复的资料中该项目是日期项目，这些内容不能保留）"_s),
                       testing::Not(HasText(u"员工调岗记录"_s))));
 }

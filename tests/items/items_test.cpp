@@ -26,9 +26,10 @@ TEST(ItemName, FollowsTheRule)
          {u"工龄"_s, u"a_1"_s, u"身高（厘米）"_s, u"堃"_s, QString(30, u'长'), QString(60, u'x')})
         EXPECT_EQ(refusalOf([&] { items::checkItemName(name); }), QString()) << name;
     for (const QString& name : {u""_s, u"工 龄"_s, u"工　龄"_s, u"1号"_s, u"_a"_s, u"a-b"_s, u"身高(厘米)"_s,
-                                u"a\tb"_s, u"价€"_s, u"%1"_s, QString(30, u'长') + u'x'})
+                                u"a\tb"_s, u"%1"_s, QString(30, u'长') + u'x'})
         EXPECT_THAT(refusalOf([&] { items::checkItemName(name); }), HasText(u'【' + name + u'】'));
-    EXPECT_THAT(refusalOf([] { items::checkItemName(u"姓䶮"_s); }), HasText(u"【䶮】"_s));
+    for (const auto& [name, shown] : {std::pair{u"姓䶮"_s, u"【䶮】"_s}, {u"价€"_s, u"【€】(U+20AC)"_s}})
+        EXPECT_THAT(refusalOf([&] { items::checkItemName(name); }), HasText(shown));
 }
 
 /// Three items of the three kinds, and one employee who is in every table that carries them.
