@@ -142,12 +142,19 @@ QString decode(BytesView bytes)
 std::optional<size_t> firstInvalidByte(BytesView bytes)
 {
     const CodeTables& tables = codeTables();
+    const auto* const text = reinterpret_cast<const uchar*>(bytes.data());
     for (size_t at = 0; at < bytes.size();) {
-        const size_t size = characterSize(bytes.substr(at));
-        const int code = size == 1 ? uchar(bytes[at]) : uchar(bytes[at]) << 8 | uchar(bytes[at + 1]);
-        if (code >= 0x80 && tables.toUnicode[code] == 0)
+        if (text[at] < 0x80) {
+            ++at;
+            continue;
+        }
+        // A lone 0x80 or 0xFF, a lead byte at the end, and the first byte of GB18030's four come out as codes
+        // that the table does not hold.
+        const bool isPair = at + 1 < bytes.size() && text[at + 1] >= 0x40;
+        const int code = isPair ? text[at] << 8 | text[at + 1] : text[at];
+        if (tables.toUnicode[code] == 0)
             return at;
-        at += size;
+        at += isPair ? 2 : 1;
     }
     return std::nullopt;
 }
