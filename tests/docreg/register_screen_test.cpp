@@ -339,6 +339,16 @@ TEST_F(RegisterScreen, EachSearchConditionLooksAtItsOwnColumns)
     type("Combo4", u"委员会");
     click("search");
     EXPECT_EQ(text("Label_sl1"), u"【0条】"_s);
+
+    // A character that no table holds: the clerk is told why nothing can be found, and the panel stays.
+    click("Cmd_ll1");
+    click("Check5");
+    type("Combo3", u"春䶮");
+    desk.willBeTold(
+        u"对不起，【按文件标题】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，本系统的资料中不会有这个字符");
+    click("search");
+    EXPECT_TRUE(isVisible("Cont_ll1"));
+    EXPECT_EQ(text("Combo3"), u"春䶮"_s);
 }
 
 TEST_F(RegisterScreen, AnArchivedDocumentCanBePrintedButNotChanged)

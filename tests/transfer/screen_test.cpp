@@ -1,3 +1,4 @@
+#include "support/folders.h"
 #include "support/workbooks.h"
 #include "transfer/transfer_screen.h"
 #include "transfer_fixture.h"
@@ -92,11 +93,22 @@ TEST_F(TransferScreen, ACharacterTheTablesCannotHoldIsNamedBeforeTheQuestion)
 {
     openRegister();
     clickRow("employees", 0);
-    type("newPost", u"数控𠮷工");
-    desk.willBeTold(u"对不起，【新工作岗位】中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！");
-    click("record");
-    EXPECT_EQ(filed(u"姓名"), QString());
-    EXPECT_TRUE(isEnabled("record"));
+    const FolderImage before = imageOf(root());
+    const std::pair<const char*, QStringView> boxes[] = {{"currentPost", u"【现工作岗位】"},
+                                                         {"currentNotes", u"【在岗事项记录】"},
+                                                         {"newPost", u"【新工作岗位】"},
+                                                         {"newNotes", u"【调岗事项记录】"}};
+    for (const auto& [box, where] : boxes) {
+        for (const auto& [each, unused] : boxes)
+            type(each, u"数控车工"_s);
+        type(box, u"数控𠮷工");
+        // The desk fails on the question, which must not come.
+        desk.willBeTold(
+            u"对不起，%1中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！"_s.arg(where));
+        click("record");
+        EXPECT_TRUE(isEnabled("record")) << box;
+    }
+    EXPECT_THAT(differences(before, imageOf(root())), testing::IsEmpty());
 }
 
 TEST_F(TransferScreen, RecordingGoesByWhatIsStoredNow)
