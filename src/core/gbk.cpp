@@ -123,7 +123,7 @@ void requireSearchable(QStringView text, const QString& where)
 {
     if (const qsizetype at = firstUnencodable(text, replacement); at >= 0)
         throw Refusal(refusalText(characterAt(text, at), where,
-                                  u"本系统的资料中不会有这个字符，因此查找不到任何结果！\n请换用其他字符。"),
+                                  u"本系统的资料中不会有这个字符！\n请换用其他字符查找。"),
                       Title::Gentle, Icon::Exclamation);
 }
 
