@@ -201,6 +201,31 @@ TEST_F(RegisterScreen, DecliningAnUpdateLeavesASlipThatPassesForNoDocument)
     EXPECT_EQ(enabledButtons() + text("Label_sl1"), u"浏览 开始 整理【2条】"_s);
 }
 
+TEST_F(RegisterScreen, ACharacterTheTablesCannotHoldIsNamedBeforeTheUpdateQuestion)
+{
+    add(fullIncoming());
+    openOn(in);
+    click("Cmd_pb1");
+    type("Text1", u"202600007");
+    type("Edit1", u"通知");
+    const FolderImage before = imageOf(root());
+    // The desk fails on the update question, which must not come.
+    const std::pair<const char*, QStringView> boxes[] = {
+        {"Text3", u"【文件号】"},   {"Combo1", u"【来文单位】"}, {"Edit1", u"【文件标题】"},
+        {"Edit2", u"【拟办意见】"}, {"Combo2", u"【收件人】"},
+    };
+    for (const auto& [box, where] : boxes) {
+        const QString kept = text(box);
+        type(box, kept + u"𠮷"_s);
+        refused("Cmd_pb1",
+                u"对不起，%1中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！"_s.arg(where));
+        type(box, kept);
+    }
+    sign(0, u"钱𠮷", u"2026.3.9");
+    refused("Cmd_pb1", u"对不起，【阅办签字】中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！");
+    EXPECT_THAT(differences(before, imageOf(root())), testing::IsEmpty());
+}
+
 TEST_F(RegisterScreen, AModificationAfterAResetKeepsWhatWasStored)
 {
     Document undated = fullIncoming();
