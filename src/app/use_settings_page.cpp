@@ -75,19 +75,14 @@ void UseSettingsPage::showUnit()
 
 void UseSettingsPage::saveUnit()
 {
-    const std::pair<QStringView, const TextBox*> boxes[] = {{u"使用单位", name_},
-                                                            {u"单位地址", address_},
-                                                            {u"联系电话", telephone_},
-                                                            {u"操作者姓名", operator_},
-                                                            {u"一句话介绍", introduction_}};
-    for (const auto& [caption, box] : boxes)
-        gbk::requireEncodable(box->value(), u"【%1】"_s.arg(caption));
+    const store::UnitData unit{name_->value(), address_->value(), telephone_->value(), operator_->value(),
+                               introduction_->value()};
+    gbk::requireEncodable(storedTexts(unit));
     const bool isFirst = settings_.unit() == store::UnitData{};
     if (!isFirst && !desk().confirm(Title::GentleBare,
                                     u"您已经进行过本系统的使用者信息资料设置！\n您想修改原来的设置吗？"_s))
         return;
-    settings_.setUnit(
-        {name_->value(), address_->value(), telephone_->value(), operator_->value(), introduction_->value()});
+    settings_.setUnit(unit);
     desk().inform(Title::Gentle, (isFirst ? u"系统使用者信息资料设置完成！"_s : u"个性化设置修改完成！"_s) +
                                      u"\n关闭本窗口，将显示本设置内容！"_s);
 }

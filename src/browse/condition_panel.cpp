@@ -93,6 +93,7 @@ void ConditionPanel::confirm()
         emit incomplete();
         return;
     }
+    requireSearchable(*query);
     emit confirmed(*query);
     confirmButton_->setEnabled(false);
 }

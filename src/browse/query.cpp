@@ -89,6 +89,17 @@ Query everybody()
     return {{}, u"全部员工"_s};
 }
 
+void requireSearchable(const Query& query)
+{
+    for (const Criterion& criterion : query.criteria) {
+        const QString where = u"【%1】"_s.arg(criterion.item);
+        if (const auto* test = std::get_if<Equals>(&criterion.test))
+            gbk::requireSearchable(test->text, where);
+        else if (const auto* test = std::get_if<Contains>(&criterion.test))
+            gbk::requireSearchable(test->text, where);
+    }
+}
+
 std::optional<dbf::Rows> rowsFound(const Query& query, const dbf::Table& employees, QDate today)
 {
     dbf::Rows rows = dbf::allRows(employees);

@@ -43,6 +43,9 @@ struct Query {
 
 Query everybody();
 
+/// Refuses a text to look for that GBK cannot hold, naming its item: no stored value can match it.
+void requireSearchable(const Query& query);
+
 /// In table order. Nothing when the table lacks one of the items.
 std::optional<dbf::Rows> rowsFound(const Query& query, const dbf::Table& employees, QDate today);
 

@@ -109,8 +109,10 @@ void SearchPanel::pair(const ComboBox* from, int fromColumn, ComboBox* to, int t
 
 void SearchPanel::confirm()
 {
-    emit confirmed(xs_tiaojian.query({value_->value(), name_->value(), date_->date(), byYear_->isChecked(),
-                                      byMonth_->isChecked(), byDay_->isChecked()}));
+    const Query query = xs_tiaojian.query({value_->value(), name_->value(), date_->date(),
+                                           byYear_->isChecked(), byMonth_->isChecked(), byDay_->isChecked()});
+    requireSearchable(query);
+    emit confirmed(query);
 }
 
 } // namespace tolvenar::browse

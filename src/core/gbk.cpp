@@ -72,13 +72,15 @@ QString characterAt(QStringView text, qsizetype at)
     return text.sliced(at, isPair ? 2 : 1).toString();
 }
 
-QString refusalText(const QString& character, const QString& where)
+/// `consequence` follows the comma: what the character keeps the clerk from doing.
+QString refusalText(const QString& character, const QString& where,
+                    QStringView consequence = u"无法保存！\n请换用其他字符。")
 {
     const char32_t code =
         character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
     const QString hex = QString::number(code, 16).toUpper().rightJustified(4, u'0');
-    return u"对不起，%1字符【%2】(U+%3)不在本系统使用的GBK字库中，无法保存！\n请换用其他字符。"_s.arg(
-        where.isEmpty() ? QString() : where + u"中的"_s, character, hex);
+    return u"对不起，%1字符【%2】(U+%3)不在本系统使用的GBK字库中，%4"_s.arg(
+        where.isEmpty() ? QString() : where + u"中的"_s, character, hex, consequence);
 }
 
 } // namespace
@@ -119,6 +121,20 @@ void requireEncodable(QStringView text, const QString& where)
 {
     if (const qsizetype at = firstUnencodable(text, replacement); at >= 0)
         throw Unencodable(characterAt(text, at), where);
+}
+
+void requireEncodable(const PlacedTexts& texts)
+{
+    for (const auto& [where, text] : texts)
+        requireEncodable(text, where);
+}
+
+void requireSearchable(QStringView text, const QString& where)
+{
+    if (const qsizetype at = firstUnencodable(text, replacement); at >= 0)
+        throw Refusal(refusalText(characterAt(text, at), where,
+                                  u"本系统的资料中不会有这个字符！\n请换用其他字符查找。"),
+                      Title::Gentle, Icon::Exclamation);
 }
 
 QString decode(BytesView bytes)

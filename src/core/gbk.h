@@ -4,6 +4,7 @@
 #include "core/text.h"
 
 #include <optional>
+#include <vector>
 
 /// Text in code page 936, as every table and text file holds it.
 ///
@@ -33,6 +34,22 @@ bool canEncode(QStringView text);
 /// Throws Unencodable, saying `where`, for the first character of `text` that GBK cannot hold. It lets
 /// U+FFFD pass, which shows stored bytes that form no character: a cell that still reads so keeps them.
 void requireEncodable(QStringView text, const QString& where);
+
+/// A text that a step is about to store, and where the clerk finds it: "【姓名】", "【项目3】的名称".
+struct PlacedText {
+    QString where;
+    QString text;
+};
+using PlacedTexts = std::vector<PlacedText>;
+
+/// The check that a step makes before it asks anything: the first of the texts that holds a character
+/// GBK cannot hold is refused, naming where it stands. The rule that writes the texts lists them, from
+/// the very values that it writes, so that no box can be left out.
+void requireEncodable(const PlacedTexts& texts);
+
+/// Refuses a text to look for that holds a character GBK cannot hold, which no stored value can match,
+/// rather than let the search find nothing in silence. U+FFFD passes, as above.
+void requireSearchable(QStringView text, const QString& where);
 
 /// Bytes that form no character come out as U+FFFD.
 QString decode(BytesView bytes);

@@ -67,6 +67,8 @@ QStringList keywordColumns(Kind kind)
 
 SearchResult search(store::Store& store, const Query& query)
 {
+    for (const TextCondition& condition : query.texts)
+        gbk::requireSearchable(condition.text, condition.where);
     const KindDescription& kind = describe(query.kind);
     SearchResult result;
     // The keys point into tables that the result holds on to.

@@ -11,6 +11,7 @@ struct TextCondition {
     QStringList columns;
     QString text;
     bool isExact = false;
+    QString where = {}; ///< the row that asks for it, as a refusal names it
 };
 
 /// The three numbers need not make a date: what the precision leaves out is ignored. Where all three
@@ -41,7 +42,8 @@ struct SearchResult {
 QStringList keywordColumns(Kind kind);
 
 /// The live documents that meet every condition, then the archived ones year by year. An archived
-/// document is left out when its number is listed already.
+/// document is left out when its number is listed already. Refuses a text that GBK cannot hold, which
+/// no document can hold either.
 SearchResult search(store::Store& store, const Query& query);
 
 /// Every value of a column that is not blank, in table order and with its repeats.

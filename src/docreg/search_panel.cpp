@@ -126,8 +126,9 @@ Query SearchPanel::query() const
     Query query{.kind = kind_, .includesArchives = archives_->isChecked()};
     for (const TextRow& row : texts_) {
         if (const QStringList& columns = row.columns[int(kind_)]; row.tick->isChecked())
-            query.texts.push_back(
-                {columns, row.box->value(), columns == senderColumns && exactSender_->isChecked()});
+            query.texts.push_back({columns, row.box->value(),
+                                   columns == senderColumns && exactSender_->isChecked(),
+                                   u"【%1】"_s.arg(row.tick->text())});
     }
     for (const DateRow& row : dates_) {
         if (row.tick->isChecked()) {

@@ -193,24 +193,32 @@ void AddItemsScreen::clearRows()
 
 void AddItemsScreen::add()
 {
+    std::vector<NewItem> chosen;
+    std::vector<const PresetRowPanel*> chosenRows;
+    for (const PresetRowPanel* row : rows_) {
+        if (std::optional<NewItem> item = row->item()) {
+            chosen.push_back(std::move(*item));
+            chosenRows.push_back(row);
+        }
+    }
+    // The row that a check refuses gets the focus.
+    const auto checkEach = [&](const auto& check) {
+        for (size_t i = 0; i < chosen.size(); ++i) {
+            try {
+                check(chosen[i]);
+            } catch (const Refusal&) {
+                chosenRows[i]->nameBox()->revisit();
+                throw;
+            }
+        }
+    };
+    // A name that the tables cannot hold would make the question pointless.
+    checkEach([](const NewItem& item) { gbk::requireEncodable(storedTexts({item})); });
     if (!desk().confirm(Title::Sincere,
                         u"您确定想添加员工资料项目吗？\n"
                         "特别提示：添加员工资料项目，可能造成员工信息资料丢失，请慎重操作！"_s))
         return;
-
-    std::vector<NewItem> chosen;
-    for (const PresetRowPanel* row : rows_) {
-        const std::optional<NewItem> item = row->item();
-        if (!item)
-            continue;
-        try {
-            checkItemName(item->name);
-        } catch (const Refusal&) {
-            row->nameBox()->revisit();
-            throw;
-        }
-        chosen.push_back(*item);
-    }
+    checkEach([](const NewItem& item) { checkItemName(item.name); });
     progress_->during(progressText, [&](const Progress& progress) { addItems(store(), chosen, progress); });
     desk().inform(Title::Gentle, u"员工资料数据库形成完毕！\n请运行员工添加模块，添加员工资料！"_s);
 }

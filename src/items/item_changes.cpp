@@ -58,8 +58,17 @@ dbf::Column userItem(Store& store, const QString& name)
 
 } // namespace
 
+gbk::PlacedTexts storedTexts(const std::vector<NewItem>& items)
+{
+    gbk::PlacedTexts names;
+    for (const NewItem& item : items)
+        names.push_back({item.where, item.name});
+    return names;
+}
+
 void addItems(Store& store, std::vector<NewItem> items, const Progress& progress)
 {
+    gbk::requireEncodable(storedTexts(items));
     std::ranges::stable_sort(items, {}, &NewItem::position);
     dbf::Columns columns = store.employees().columns();
     for (const NewItem& item : items) {
@@ -79,6 +88,7 @@ void addItems(Store& store, std::vector<NewItem> items, const Progress& progress
 
 QString renameItem(Store& store, const QString& oldName, const QString& newName)
 {
+    gbk::requireEncodable(renamedTexts(newName));
     if (newName.isEmpty())
         throw Refusal(u"对不起，修改的项目名称不能为空！"_s);
     checkItemName(newName);
@@ -100,6 +110,11 @@ QString renameItem(Store& store, const QString& oldName, const QString& newName)
     }
     transaction.commit();
     return store.employees().column(store.employees().columnIndex(newName)).name;
+}
+
+gbk::PlacedTexts renamedTexts(const QString& newName)
+{
+    return {{u"【修改为的项目名称】"_s, newName}};
 }
 
 void deleteItem(Store& store, const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gbk.h"
 #include "store/store.h"
 
 /// The changes that the clerk makes to the record's layout. Each is one transaction over every table that
@@ -13,7 +14,11 @@ struct NewItem {
     QString name;
     store::ItemKind kind = store::ItemKind::Text;
     int position = 0;
+    QString where = u"【项目名称】"_s; ///< where the clerk typed the name, as a refusal names it
 };
+
+/// The names that addItems() gives, for the check before the question.
+gbk::PlacedTexts storedTexts(const std::vector<NewItem>& items);
 
 /// Appends the items by ascending position, equal ones in the order given, and passes over names that are
 /// taken. Even when nothing is new, it empties the working copy and completes the register and the archive.
@@ -22,6 +27,8 @@ void addItems(store::Store& store, std::vector<NewItem> items, const Progress& p
 /// Refuses a new name that is empty, breaks the name rule, or belongs to a column of any of the tables.
 /// Returns the name as stored, with its Latin letters in capitals.
 QString renameItem(store::Store& store, const QString& oldName, const QString& newName);
+/// The name that renameItem() gives, named by the rename page's box, for the check before the question.
+gbk::PlacedTexts renamedTexts(const QString& newName);
 
 void deleteItem(store::Store& store, const QString& name);
 

@@ -28,7 +28,8 @@ std::optional<NewItem> PresetRowPanel::item() const
 {
     if (!tick_->isChecked() || name_->value().isEmpty())
         return std::nullopt;
-    return NewItem{name_->value(), store::ItemKind(kind_->currentIndex()), position_->value()};
+    return NewItem{name_->value(), store::ItemKind(kind_->currentIndex()), position_->value(),
+                   u"%1的【名称】"_s.arg(tick_->text())};
 }
 
 int PresetRowPanel::nameShortfall() const

@@ -19,6 +19,12 @@ RenameItemPage::RenameItemPage(const Context& context)
 void RenameItemPage::act(const QString& item)
 {
     const QString newName = newName_->value();
+    try {
+        gbk::requireEncodable(renamedTexts(newName));
+    } catch (const Refusal&) {
+        newName_->revisit();
+        throw;
+    }
     if (!desk().confirm(Title::Sincere,
                         u"您确定想将名称为【%1】的员工项目修改为【%2】名称吗？"_s.arg(item, newName)))
         return;

@@ -37,7 +37,7 @@ void AddScreen::add()
     if (!record.hasKey())
         throw Refusal(u"【员工编号】和【员工姓名】不能为空！"_s, Title::Sincere, Icon::Information);
     // Before the question, which a refusal would make pointless.
-    requireEncodable(record);
+    gbk::requireEncodable(storedTexts(record));
     const QString whose = u"姓名为【%1】，员工编号为【%2】的员工资料"_s.arg(record.name, record.number);
     if (record.key().firstRowIn(store().employees()) &&
         !desk().confirm(Title::Gentle, whose + u"本系统已经存在，覆盖吗？"_s))

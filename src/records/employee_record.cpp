@@ -6,18 +6,22 @@
 namespace tolvenar::records {
 namespace {
 
-QString placeOf(QStringView item)
+/// Every text that the record writes, by item: the key first.
+template <typename Visit>
+void forEachText(const EmployeeRecord& record, Visit visit)
 {
-    return u"【%1】"_s.arg(item);
+    visit(u"员工编号", record.number);
+    visit(u"姓名", record.name);
+    for (const auto& [item, text] : record.texts)
+        visit(item, text);
 }
 
 void write(const EmployeeRecord& record, dbf::Table& employees, const dbf::Rows& rows)
 {
     for (const int row : rows) {
-        employees.setText(row, store::NumberColumn, record.number);
-        employees.setText(row, store::NameColumn, record.name);
-        for (const auto& [item, text] : record.texts)
+        forEachText(record, [&](QStringView item, const QString& text) {
             employees.setText(row, employees.columnIndex(item), text);
+        });
         for (const auto& [item, date] : record.dates)
             employees.setDate(row, employees.columnIndex(item), date);
     }
@@ -34,19 +38,18 @@ void dropUntouched(std::map<QString, Value>& values, const std::map<QString, Val
 
 } // namespace
 
-void requireEncodable(const EmployeeRecord& record)
+gbk::PlacedTexts storedTexts(const EmployeeRecord& record)
 {
-    const auto check = [](QStringView item, const QString& text) {
-        gbk::requireEncodable(text, placeOf(item));
-    };
-    check(u"员工编号", record.number);
-    check(u"姓名", record.name);
-    for (const auto& [item, text] : record.texts)
-        check(item, text);
+    gbk::PlacedTexts texts;
+    forEachText(record, [&](QStringView item, const QString& text) {
+        texts.push_back({u"【%1】"_s.arg(item), text});
+    });
+    return texts;
 }
 
 void addOrOverwrite(store::Store& store, const EmployeeRecord& record)
 {
+    gbk::requireEncodable(storedTexts(record));
     store::Transaction transaction(store);
     dbf::Table& employees = transaction.edit(store::tables::qirnxszk);
     dbf::Rows rows = record.key().rowsIn(employees);
@@ -59,6 +62,7 @@ void addOrOverwrite(store::Store& store, const EmployeeRecord& record)
 void modifyEmployee(store::Store& store, const store::EmployeeKey& picked, EmployeeRecord record,
                     const EmployeeRecord& shown)
 {
+    gbk::requireEncodable(storedTexts(record));
     store::Transaction transaction(store);
     dbf::Table& employees = transaction.edit(store::tables::qirnxszk);
     const dbf::Rows rows = picked.rowsIn(employees);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors.h"
+#include "core/gbk.h"
 #include "store/store.h"
 
 namespace tolvenar::records {
@@ -16,9 +17,9 @@ struct EmployeeRecord {
     store::EmployeeKey key() const { return {number, name}; }
 };
 
-/// Refuses, before anything is asked, a character that GBK cannot hold, naming the item that holds it.
-/// The steps below refuse it too, when they come to it.
-void requireEncodable(const EmployeeRecord& record);
+/// The texts that the steps below write, each named by its item. A screen hands them to
+/// gbk::requireEncodable() before it asks anything; the steps check them too.
+gbk::PlacedTexts storedTexts(const EmployeeRecord& record);
 
 /// Overwrites the employees with the record's key, or appends one when there is none.
 void addOrOverwrite(store::Store& store, const EmployeeRecord& record);

@@ -56,6 +56,8 @@ dbf::Rows findExactly(const dbf::Table& employees, const QString& number, const 
 dbf::Rows search(const dbf::Table& employees, const QString& number, const QString& name)
 {
     constexpr int widestShortName = 5;
+    gbk::requireSearchable(number, u"【员工编号】"_s);
+    gbk::requireSearchable(name, u"【员工姓名】"_s);
 
     if (number.isEmpty() && !name.isEmpty() && gbk::width(name) <= widestShortName)
         return beginningWith(name, employees, store::NameColumn, dbf::allRows(employees));

@@ -14,7 +14,8 @@ dbf::Rows containing(const QString& text, const dbf::Table& table, int column, d
 
 /// The employees with this number and this name. One of the two may be left empty, but not both.
 dbf::Rows findExactly(const dbf::Table& employees, const QString& number, const QString& name);
-/// Likewise, but a short name given alone also finds the names that begin with it.
+/// Likewise, but a short name given alone also finds the names that begin with it. Refuses, rather than
+/// find nobody, a number or a name that GBK cannot hold.
 dbf::Rows search(const dbf::Table& employees, const QString& number, const QString& name);
 
 QStringList textsOf(const dbf::Table& table, int column, const dbf::Rows& rows);

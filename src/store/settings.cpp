@@ -34,6 +34,20 @@ constexpr Field secondSheetSwitch{OptionsRecord, u"登录密码"};
 constexpr Field postItemName{TransferRecord, u"使用单位"};
 constexpr Field windowState{TransferRecord, u"软件特点"};
 
+/// The unit's fields, each with the caption of the box that the settings page gives it.
+struct UnitField {
+    Field field;
+    QString UnitData::*member;
+    QStringView caption;
+};
+constexpr UnitField unitFields[] = {
+    {unitName, &UnitData::name, u"使用单位"},
+    {unitAddress, &UnitData::address, u"单位地址"},
+    {unitTelephone, &UnitData::telephone, u"联系电话"},
+    {operatorName, &UnitData::operatorName, u"操作者姓名"},
+    {introduction, &UnitData::introduction, u"一句话介绍"},
+};
+
 constexpr QStringView wanted = u"需要";
 constexpr QStringView unwanted = u"不需要";
 constexpr QStringView oldLayout = u"老版本";
@@ -72,20 +86,28 @@ void write(Store& store, Field field, QStringView value)
 
 } // namespace
 
+gbk::PlacedTexts storedTexts(const UnitData& unit)
+{
+    gbk::PlacedTexts texts;
+    for (const auto& [field, member, caption] : unitFields)
+        texts.push_back({u"【%1】"_s.arg(caption), unit.*member});
+    return texts;
+}
+
 UnitData Settings::unit() const
 {
-    return {read(store_, unitName), read(store_, unitAddress), read(store_, unitTelephone),
-            read(store_, operatorName), read(store_, introduction)};
+    UnitData unit;
+    for (const auto& [field, member, caption] : unitFields)
+        unit.*member = read(store_, field);
+    return unit;
 }
 
 void Settings::setUnit(const UnitData& unit)
 {
+    gbk::requireEncodable(storedTexts(unit));
     Transaction transaction(store_);
-    write(transaction, unitName, unit.name);
-    write(transaction, unitAddress, unit.address);
-    write(transaction, unitTelephone, unit.telephone);
-    write(transaction, operatorName, unit.operatorName);
-    write(transaction, introduction, unit.introduction);
+    for (const auto& [field, member, caption] : unitFields)
+        write(transaction, field, unit.*member);
     transaction.commit();
 }
 

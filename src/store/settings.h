@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gbk.h"
 #include "store/layout_code.h"
 #include "store/transaction.h"
 
@@ -16,6 +17,9 @@ struct UnitData {
 
     bool operator==(const UnitData&) const = default;
 };
+
+/// The texts that Settings::setUnit() stores, named by the boxes of the settings page.
+gbk::PlacedTexts storedTexts(const UnitData& unit);
 
 /// What the clerk sets once for the installation: a view of `gxhshezhi`, cheap to make.
 ///

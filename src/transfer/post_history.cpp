@@ -10,6 +10,9 @@ constexpr int columnOf(int index, Detail detail)
     return store::fixedItemCount + index * DetailCount + detail;
 }
 
+/// The texts of a posting, each with its column.
+constexpr std::pair<Detail, QString Posting::*> texts[] = {{Post, &Posting::post}, {Notes, &Posting::notes}};
+
 int daysBetween(QDate from, QDate to)
 {
     return from.isValid() && to.isValid() ? int(from.daysTo(to)) : 0;
@@ -30,8 +33,16 @@ bool PostHistory::isPostingColumn(int column)
 void PostHistory::write(dbf::Table& table, int row, int index, const Posting& posting)
 {
     table.setDate(row, columnOf(index, Since), posting.since);
-    table.setText(row, columnOf(index, Post), posting.post);
-    table.setText(row, columnOf(index, Notes), posting.notes);
+    for (const auto& [detail, text] : texts)
+        table.setText(row, columnOf(index, detail), posting.*text);
+}
+
+gbk::PlacedTexts storedTexts(const Posting& posting, const QString& postBox, const QString& notesBox)
+{
+    gbk::PlacedTexts placed;
+    for (const auto& [detail, text] : texts)
+        placed.push_back({u"【%1】"_s.arg(detail == Post ? postBox : notesBox), posting.*text});
+    return placed;
 }
 
 Posting PostHistory::posting(int index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gbk.h"
 #include "store/items.h"
 
 namespace tolvenar::transfer {
@@ -19,6 +20,9 @@ struct Posting {
 
     bool operator==(const Posting&) const = default;
 };
+
+/// The texts of a posting as PostHistory::write() stores them, named by the boxes that hold them.
+gbk::PlacedTexts storedTexts(const Posting& posting, const QString& postBox, const QString& notesBox);
 
 /// The six postings in one row of the register. It decodes only what it is asked for, and must not outlive
 /// the table.

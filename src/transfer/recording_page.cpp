@@ -142,16 +142,12 @@ void RecordingPage::record()
     if (!standing_)
         throw Refusal(u"对不起，您没有选择调岗的员工！\n请先在左边的列表中选择！"_s);
     transfers_.checkRecordable(shown_);
-    // A character that the tables cannot hold is refused before the question.
-    const QString& item = transfers_.gwzdjlmc_1();
-    gbk::requireEncodable(currentPost_->value(), u"【现%1】"_s.arg(item));
-    gbk::requireEncodable(currentNotes_->value(), u"【在岗事项记录】"_s);
-    gbk::requireEncodable(newPost_->value(), u"【新%1】"_s.arg(item));
-    gbk::requireEncodable(newNotes_->value(), u"【调岗事项记录】"_s);
+    const Posting current{currentSince_->date(), currentPost_->value(), currentNotes_->value()};
+    const Posting next{newSince_->date(), newPost_->value(), newNotes_->value()};
+    gbk::requireEncodable(transfers_.recordedTexts(current, next));
     if (!desk().confirm(Title::Gentle, u"您确定要将%1调岗资料进行归档吗？"_s.arg(described(shown_))))
         return;
-    transfers_.record(shown_, {currentSince_->date(), currentPost_->value(), currentNotes_->value()},
-                      {newSince_->date(), newPost_->value(), newNotes_->value()});
+    transfers_.record(shown_, current, next);
 
     standing_.reset();
     recordButton_->setEnabled(false);

@@ -122,6 +122,7 @@ void TransferRegister::checkRecordable(const EmployeeKey& key) const
 void TransferRegister::record(const EmployeeKey& key, const Posting& current, const Posting& next)
 {
     checkRecordable(key);
+    gbk::requireEncodable(recordedTexts(current, next));
     store::Transaction transaction(store_);
     dbf::Table& employees = transaction.edit(tables::qirnxszk);
     dbf::Table& transfers = transaction.edit(tables::qirnrsdl);
@@ -139,8 +140,17 @@ void TransferRegister::record(const EmployeeKey& key, const Posting& current, co
     transaction.commit();
 }
 
+gbk::PlacedTexts TransferRegister::recordedTexts(const Posting& current, const Posting& next) const
+{
+    gbk::PlacedTexts texts = storedTexts(current, u"现"_s + postItem_, u"在岗事项记录"_s);
+    const gbk::PlacedTexts nextTexts = storedTexts(next, u"新"_s + postItem_, u"调岗事项记录"_s);
+    texts.insert(texts.end(), nextTexts.begin(), nextTexts.end());
+    return texts;
+}
+
 void TransferRegister::correct(const EmployeeKey& key, int transfer, const Posting& posting)
 {
+    gbk::requireEncodable(correctedTexts(posting));
     store::Transaction transaction(store_);
     dbf::Table& transfers = transaction.edit(tables::qirnrsdl);
     const dbf::Rows rows = key.rowsIn(transfers);
@@ -156,6 +166,11 @@ void TransferRegister::correct(const EmployeeKey& key, int transfer, const Posti
             transfers.setText(row, *copy, post);
     }
     transaction.commit();
+}
+
+gbk::PlacedTexts TransferRegister::correctedTexts(const Posting& posting) const
+{
+    return storedTexts(posting, postItem_, u"在岗事项记录"_s);
 }
 
 void TransferRegister::remove(const EmployeeKey& key)

@@ -45,8 +45,12 @@ public:
     void checkRecordable(const store::EmployeeKey& key) const;
     /// Files the next transfer. `current` is filed only with the first, as the initial post.
     void record(const store::EmployeeKey& key, const Posting& current, const Posting& next);
+    /// What record() stores, named by the boxes of the recording page. record() refuses these texts first.
+    gbk::PlacedTexts recordedTexts(const Posting& current, const Posting& next) const;
     /// Replaces one transfer; the employee then holds the latest post on file.
     void correct(const store::EmployeeKey& key, int transfer, const Posting& posting);
+    /// What correct() stores, named by the boxes of a transfer's page. correct() refuses these texts first.
+    gbk::PlacedTexts correctedTexts(const Posting& posting) const;
     /// The employee keeps the post.
     void remove(const store::EmployeeKey& key);
 

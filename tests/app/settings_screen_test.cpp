@@ -33,9 +33,22 @@ TEST_F(SettingsScreen, UnitDataAndSwitchesReachTheDiskAndTheMainWindow)
     click("saveUnit");
     EXPECT_EQ(settings().unit().address, QString());
 
-    type("operatorName", u"刘䶮");
-    desk.willBeTold(u"对不起，【操作者姓名】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，无法保存！");
-    click("saveUnit");
+    // Before the question: the desk fails on one that is not announced.
+    const std::pair<const char*, QStringView> boxes[] = {{"unitName", u"【使用单位】"},
+                                                         {"unitAddress", u"【单位地址】"},
+                                                         {"unitTelephone", u"【联系电话】"},
+                                                         {"operatorName", u"【操作者姓名】"},
+                                                         {"introduction", u"【一句话介绍】"}};
+    const QString unitBefore = storedRecord(1);
+    for (const auto& [box, where] : boxes) {
+        const QString kept = text(box);
+        type(box, kept + u"刘䶮"_s);
+        desk.willBeTold(
+            u"对不起，%1中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，无法保存！"_s.arg(where));
+        click("saveUnit");
+        type(box, kept);
+    }
+    EXPECT_EQ(storedRecord(1), unitBefore);
     type("operatorName", u"刘堃");
     desk.willAnswerYes(u"您想修改原来的设置吗？");
     desk.willBeTold(u"个性化设置修改完成！");

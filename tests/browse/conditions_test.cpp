@@ -98,6 +98,19 @@ TEST_F(Conditions, AGapAmongTheRowsRunsNoQuery)
     EXPECT_EQ(onDisk(store::tables::qirn_llzk).rowCount(), 4);
 }
 
+TEST_F(Conditions, ACharacterThatNoTableHoldsIsNamedRatherThanFindingNobody)
+{
+    set(1, u"性别", u"男");
+    click("confirm");
+    const QString shown = text("Label_jltj") + listed();
+    set(2, u"个人简历", u"第13车间䶮");
+    desk.willBeTold(
+        u"对不起，【个人简历】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，本系统的资料中不会有这个字符");
+    click("confirm");
+    EXPECT_EQ(text("Label_jltj") + listed(), shown);
+    EXPECT_TRUE(isEnabled("confirm"));
+}
+
 TEST_F(Conditions, ADateItemIsMatchedByYearAndByMonthAndDayUnlessZero)
 {
     pick(box(1, "item"), u"出生年月");

@@ -164,7 +164,6 @@ TEST_F(Tree, SearchesMatchWholeCharactersAndTakeEverySignLiterally)
         {fixedItems + u"按员工的民族"_s, u"汉", u"民族为【汉】|A"},
         {fixedItems + u"按员工的姓名"_s, u"洋", u"员工姓名为【洋】|林军洋 陈洋超"},
         {fixedItems + u"按员工的姓名"_s, u"A", u"员工姓名为【A】|A"},
-        {fixedItems + u"按员工的姓名"_s, u"䶮", u"员工姓名为【䶮】|"},
         {fixedItems + u"按员工的编号"_s, u"a", u"员工编号为【a】|A"},
         {userItems + u"按员工的职务"_s, u"と", u"员工的职务为【と】或职务中有【と】|"},
         {userItems + u"按员工的个人简历"_s, u"", u"员工的个人简历为【】或个人简历中有【】|丄 A"},
@@ -182,6 +181,13 @@ TEST_F(Tree, SearchesMatchWholeCharactersAndTakeEverySignLiterally)
         EXPECT_EQ(result(), expected.toString()) << path;
         EXPECT_FALSE(isVisible("Container_zhezhao"));
     }
+    // Nobody can match a character that no table holds: the clerk is told so, and the panel stays.
+    clickNode(fixedItems + u"按员工的姓名"_s);
+    type("Combo1", u"刘䶮");
+    desk.willBeTold(u"【姓名】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，本系统的资料中不会有这个字符");
+    confirm();
+    EXPECT_TRUE(isVisible("Container_zhezhao"));
+    EXPECT_EQ(text("Combo1"), u"刘䶮"_s);
     clickNode(ages + u"按输入的年龄"_s);
     EXPECT_EQ(text("Combo1") + find<ui::ComboBox>("Combo1")->choices().first(), u"66120"_s);
 }

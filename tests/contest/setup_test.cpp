@@ -1,4 +1,5 @@
 #include "contest_fixture.h"
+#include "support/folders.h"
 #include "ui/boxes.h"
 
 namespace tolvenar::test {
@@ -67,6 +68,28 @@ TEST_F(ContestSetup, AsksForEachMissingValueAndCutsTheKeyToItsColumns)
     EXPECT_EQ(text("dropsExtremes") + commands(), u"否11111"_s);
     desk.willBeTold(u"最多只能有1000位");
     click("start");
+}
+
+TEST_F(ContestSetup, ACharacterTheTableCannotHoldIsNamedBeforeTheUpdateQuestion)
+{
+    contests().save(speechContest());
+    open<contest::ContestScreen>();
+    beginAdding();
+    const FolderImage before = imageOf(root());
+    const std::pair<const char*, QStringView> boxes[] = {
+        {"contestName", u"【竞赛名称】"}, {"place", u"【竞赛地点】"}, {"remarks", u"【其他资料】"}};
+    for (const auto& [box, where] : boxes) {
+        const QString kept = text(box);
+        if (box == std::string_view("remarks"))
+            showPage(u"其他资料");
+        type(box, kept + u"𠮷"_s);
+        // The desk fails on the update question, which must not come.
+        desk.willBeTold(
+            u"对不起，%1中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！"_s.arg(where));
+        click("add");
+        type(box, kept);
+    }
+    EXPECT_THAT(differences(before, imageOf(root())), testing::IsEmpty());
 }
 
 TEST_F(ContestSetup, PeopleEnteredBeforeTheContestIsSavedAreStoredAtOnce)

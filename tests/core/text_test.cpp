@@ -93,6 +93,32 @@ print(ours == theirs, ours.decode('gbk') == open(sys.argv[2], encoding='utf-8').
               u"True True"_s);
 }
 
+TEST(Gbk, TheChecksBeforeAStepRefuseJustWhatTheEncoderRefuses)
+{
+    const auto refuses = [](const auto& step) {
+        try {
+            step();
+            return false;
+        } catch (const Refusal&) {
+            return true;
+        }
+    };
+    for (char16_t code = 0x80; code < 0xFFFF; ++code) {
+        const QString text(QChar{code});
+        if (QChar::isSurrogate(code) || code == 0xFFFD)
+            continue;
+        const bool encodes = !refuses([&] { gbk::encode(text); });
+        ASSERT_EQ(refuses([&] { gbk::requireEncodable({{u"【姓名】"_s, text}}); }), !encodes) << int(code);
+        ASSERT_EQ(refuses([&] { gbk::requireSearchable(text, u"【姓名】"_s); }), !encodes) << int(code);
+    }
+    // The first text that holds such a character is the one named.
+    EXPECT_THAT(
+        refusalOf([] {
+            gbk::requireEncodable({{u"【甲】"_s, u"a"_s}, {u"【乙】"_s, u"𠮷"_s}, {u"【丙】"_s, u"䶮"_s}});
+        }),
+        HasText(u"对不起，【乙】中的字符【𠮷】(U+20BB7)"_s));
+}
+
 TEST(Gbk, CutsAndSearchesBetweenCharacters)
 {
     const Bytes text = gbk::encode(u"a人事");

@@ -201,6 +201,31 @@ TEST_F(RegisterScreen, DecliningAnUpdateLeavesASlipThatPassesForNoDocument)
     EXPECT_EQ(enabledButtons() + text("Label_sl1"), u"浏览 开始 整理【2条】"_s);
 }
 
+TEST_F(RegisterScreen, ACharacterTheTablesCannotHoldIsNamedBeforeTheUpdateQuestion)
+{
+    add(fullIncoming());
+    openOn(in);
+    click("Cmd_pb1");
+    type("Text1", u"202600007");
+    type("Edit1", u"通知");
+    const FolderImage before = imageOf(root());
+    // The desk fails on the update question, which must not come.
+    const std::pair<const char*, QStringView> boxes[] = {
+        {"Text3", u"【文件号】"},   {"Combo1", u"【来文单位】"}, {"Edit1", u"【文件标题】"},
+        {"Edit2", u"【拟办意见】"}, {"Combo2", u"【收件人】"},
+    };
+    for (const auto& [box, where] : boxes) {
+        const QString kept = text(box);
+        type(box, kept + u"𠮷"_s);
+        refused("Cmd_pb1",
+                u"对不起，%1中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！"_s.arg(where));
+        type(box, kept);
+    }
+    sign(0, u"钱𠮷", u"2026.3.9");
+    refused("Cmd_pb1", u"对不起，【阅办签字】中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！");
+    EXPECT_THAT(differences(before, imageOf(root())), testing::IsEmpty());
+}
+
 TEST_F(RegisterScreen, AModificationAfterAResetKeepsWhatWasStored)
 {
     Document undated = fullIncoming();
@@ -339,6 +364,16 @@ TEST_F(RegisterScreen, EachSearchConditionLooksAtItsOwnColumns)
     type("Combo4", u"委员会");
     click("search");
     EXPECT_EQ(text("Label_sl1"), u"【0条】"_s);
+
+    // A character that no table holds: the clerk is told why nothing can be found, and the panel stays.
+    click("Cmd_ll1");
+    click("Check5");
+    type("Combo3", u"春䶮");
+    desk.willBeTold(
+        u"对不起，【按文件标题】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，本系统的资料中不会有这个字符");
+    click("search");
+    EXPECT_TRUE(isVisible("Cont_ll1"));
+    EXPECT_EQ(text("Combo3"), u"春䶮"_s);
 }
 
 TEST_F(RegisterScreen, AnArchivedDocumentCanBePrintedButNotChanged)

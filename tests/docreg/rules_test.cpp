@@ -247,10 +247,16 @@ TEST_F(Register, SearchComparesDatesAndTextsAndListsANumberOnce)
         {keyword({}), u"乙 丄 A"_s},
         {keyword(u"A"_s), u"A"_s},
         {keyword(u"a"_s), {}},
-        {keyword(u"䶮"_s), {}},
     };
     for (size_t index = 0; index < std::size(cases); ++index)
         EXPECT_EQ(found(cases[index].first), cases[index].second) << "case " << index;
+    // No document can hold a character that GBK lacks, and the clerk is told so.
+    Query unheld = keyword(u"䶮"_s);
+    unheld.texts.front().where = u"【按文件中包含的关键词】"_s;
+    EXPECT_THAT(
+        refusalOf([&] { found(unheld); }),
+        HasText(
+            u"【按文件中包含的关键词】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，本系统的资料中不会有这个字符"_s));
 }
 
 } // namespace

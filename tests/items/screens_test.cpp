@@ -1,5 +1,6 @@
 #include "dbf/queries.h"
 #include "items/item_changes.h"
+#include "support/folders.h"
 #include "support/main_window_fixture.h"
 #include "ui/boxes.h"
 #include "ui/list_view.h"
@@ -135,6 +136,40 @@ TEST_F(ItemScreens, ABadNameStopsTheWholeRun)
     confirmAdding(u"形成完毕");
     EXPECT_EQ(storedItems(), u"QQ 转正"_s);
     EXPECT_TRUE(store().employees().findColumn(u"转正", dbf::Type::Date));
+}
+
+TEST_F(ItemScreens, ANameThatTheTablesCannotHoldIsRefusedBeforeTheQuestion)
+{
+    useSample();
+    struct Case {
+        const char* screen;
+        const char* box;
+        const char* button;
+        QStringView where;
+    };
+    const Case cases[] = {
+        {"ygxmzdxz", "row3/name", "add", u"项目3的【名称】"},
+        {"ygzdxmxc", "newName", "act", u"【修改为的项目名称】"},
+    };
+    for (const auto& [screen, box, button, where] : cases) {
+        openFromMenu(screen);
+        if (box == std::string_view("newName")) {
+            clickRow("items", 1);
+        } else {
+            click("row1/tick");
+            type("row1/name", u"工种");
+            click("row3/tick");
+        }
+        type(box, u"生𠮷");
+        const FolderImage before = imageOf(root());
+        // The desk fails on any question that is not announced.
+        desk.willBeTold(
+            u"对不起，%1中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！"_s.arg(where));
+        click(button);
+        EXPECT_THAT(differences(before, imageOf(root())), testing::IsEmpty()) << screen;
+        EXPECT_TRUE(awaitsCorrection(box)) << screen;
+        closeScreen();
+    }
 }
 
 TEST_F(ItemScreens, RenameAndDeleteActOnTheChosenItem)

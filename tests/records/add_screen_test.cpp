@@ -75,12 +75,22 @@ TEST_F(AddScreen, RefusalsKeepTheInputAndAnOverwriteAsksFirst)
     click("Command1");
     type("Combo1", u" 000002");
     type("Text1", u"刘堃");
-    // An existing employee: the refusal comes before the overwrite question, which it would make pointless.
-    type("Cont_2", u"北𠮷");
-    desk.willBeTold(u"对不起，【籍贯】中的字符【𠮷】(U+20BB7)");
-    click("Command1");
-    screenshot("records-add-refused-character");
     type("Cont_2", u"北京");
+    // An existing employee: the refusal comes before the overwrite question, which it would make pointless.
+    const std::pair<const char*, QStringView> boxes[] = {{"Combo1", u"【员工编号】"},
+                                                         {"Combo3", u"【员工类别】"},
+                                                         {"Combo4", u"【民族】"},
+                                                         {"Cont_2", u"【籍贯】"},
+                                                         {"Edit1", u"【个人简历】"}};
+    for (const auto& [box, where] : boxes) {
+        const QString kept = text(box);
+        type(box, kept + u"𠮷"_s);
+        desk.willBeTold(u"对不起，%1中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中"_s.arg(where));
+        click("Command1");
+        if (box == std::string_view("Cont_2"))
+            screenshot("records-add-refused-character");
+        type(box, kept);
+    }
     desk.willAnswerNo(u"姓名为【刘堃】，员工编号为【000002】的员工资料本系统已经存在，覆盖吗？");
     click("Command1");
     EXPECT_THAT(differences(before, imageOf(root())), testing::IsEmpty());

@@ -144,6 +144,14 @@ TEST_F(ModifyScreen, ScopeAndSearchFindEmployees)
     EXPECT_EQ(text("Combo1") + text("Cont_2") + text("Combo_s2") + text("Combo_fw1"), u"全部"_s);
     EXPECT_EQ(usable(), u"search Combo_fw1 Combo_s1"_s);
     EXPECT_EQ(listed("employees"), namedLiu);
+
+    // Nobody can bear a name that no table holds: the clerk is told so, and keeps what was typed.
+    type("Combo_s2", u"刘䶮");
+    desk.willBeTold(
+        u"对不起，【员工姓名】中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，本系统的资料中不会有这个字符");
+    click("search");
+    EXPECT_EQ(text("Combo_s2"), u"刘䶮"_s);
+    EXPECT_EQ(listed("employees"), namedLiu);
 }
 
 TEST_F(ModifyScreen, SaysSoWhenTheEmployeeHasBeenDeletedMeanwhile)

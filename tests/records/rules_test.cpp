@@ -42,10 +42,17 @@ TEST(EmployeeSearch, OnlyAShortNameGivenAloneMatchesByItsStart)
         {u"/欧阳"_s, {0, 1, 2}}, {u"/欧阳明"_s, {1}},  {u"/Marti"_s, {3, 4, 5}},
         {u"/Martin"_s, {4}},     {u"/marti"_s, {}},    {u"2/"_s, {1, 2}},
         {u"2/欧阳"_s, {}},       {u"2/欧阳明"_s, {1}}, {u"/"_s, {}},
-        {u"/䶮"_s, {}},
     };
     for (const auto& [typed, rows] : cases)
         EXPECT_EQ(search(table, typed.section(u'/', 0, 0), typed.section(u'/', 1)), rows) << typed;
+    // Nobody can match a character that no table holds, and the clerk is told so.
+    for (const auto& [number, name, where] : {std::tuple(u""_s, u"欧䶮"_s, u"【员工姓名】"_s),
+                                              std::tuple(u"1䶮"_s, u"欧阳"_s, u"【员工编号】"_s)}) {
+        EXPECT_THAT(
+            refusalOf([&] { search(table, number, name); }),
+            HasText(where +
+                    u"中的字符【䶮】(U+4DAE)不在本系统使用的GBK字库中，本系统的资料中不会有这个字符"_s));
+    }
 }
 
 TEST(DuplicateRows, AreAllOfAGroupButItsLast)

@@ -1,3 +1,4 @@
+#include "support/folders.h"
 #include "support/workbooks.h"
 #include "transfer/transfer_screen.h"
 #include "transfer_fixture.h"
@@ -92,11 +93,22 @@ TEST_F(TransferScreen, ACharacterTheTablesCannotHoldIsNamedBeforeTheQuestion)
 {
     openRegister();
     clickRow("employees", 0);
-    type("newPost", u"数控𠮷工");
-    desk.willBeTold(u"对不起，【新工作岗位】中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！");
-    click("record");
-    EXPECT_EQ(filed(u"姓名"), QString());
-    EXPECT_TRUE(isEnabled("record"));
+    const FolderImage before = imageOf(root());
+    const std::pair<const char*, QStringView> boxes[] = {{"currentPost", u"【现工作岗位】"},
+                                                         {"currentNotes", u"【在岗事项记录】"},
+                                                         {"newPost", u"【新工作岗位】"},
+                                                         {"newNotes", u"【调岗事项记录】"}};
+    for (const auto& [box, where] : boxes) {
+        for (const auto& [each, unused] : boxes)
+            type(each, u"数控车工"_s);
+        type(box, u"数控𠮷工");
+        // The desk fails on the question, which must not come.
+        desk.willBeTold(
+            u"对不起，%1中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！"_s.arg(where));
+        click("record");
+        EXPECT_TRUE(isEnabled("record")) << box;
+    }
+    EXPECT_THAT(differences(before, imageOf(root())), testing::IsEmpty());
 }
 
 TEST_F(TransferScreen, RecordingGoesByWhatIsStoredNow)
@@ -178,6 +190,17 @@ TEST_F(TransferScreen, SavesTheTabThatWasMadeEditable)
     desk.willBeTold(u"【2026.02.30】不是有效的日期");
     click("Cmd_xg1");
     type("since", u"2026-2-3");
+    const QString before = filed(u"第三次所在岗位") + filed(u"第三次在岗事项记录");
+    for (const auto& [box, where] : {std::pair("Page_cs1/post", u"【工作岗位】"_s),
+                                     std::pair("Page_cs1/notes", u"【在岗事项记录】"_s)}) {
+        const QString kept = text(box);
+        type(box, kept + u"𠮷"_s);
+        desk.willBeTold(
+            u"对不起，%1中的字符【𠮷】(U+20BB7)不在本系统使用的GBK字库中，无法保存！"_s.arg(where));
+        click("Cmd_xg1");
+        type(box, kept);
+    }
+    EXPECT_EQ(filed(u"第三次所在岗位") + filed(u"第三次在岗事项记录"), before);
     clickRow("employees", 0);
     showPage(u"员工调岗记录");
     showPage(u"员工调岗情况浏览");
