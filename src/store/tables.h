@@ -40,6 +40,9 @@ inline const TableId zhaopian{u"datas/zhaopian"_s};
 inline const TableId yg_dgdyzk{u"datas/yg_dgdyzk"_s};
 /// The regions of ID numbers.
 inline const TableId sfzhmgsd{u"datas/sfzhmgsd"_s};
+/// Every table above that lies in the data folder.
+inline const TableId* const inDataFolder[] = {&qirnbase,  &qirnxszk, &qirn_llzk, &qirnrsdl, &qirnsqcd,
+                                              &gxhshezhi, &zhaopian, &yg_dgdyzk, &sfzhmgsd};
 /// The second sheet of a per-record print. We print it from memory, and only clear a leftover away.
 inline const TableId ygqt_dyzk{u"ygqt_dyzk"_s, TableId::Member};
 } // namespace tables
