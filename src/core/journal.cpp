@@ -144,8 +144,7 @@ std::vector<JournalEntry> Journal::stage(const FileChanges& changes, const Progr
             copied = readFile(std::get<file_change::Copy>(change).source);
             pieces.emplace_back(copied);
         }
-        if (folders.insert(folderOf(path)).second)
-            files_.ensureFolder(folderOf(path));
+        folders.insert(folderOf(path));
         onBehalfOf(path, [&] {
             files_.write(stagedPath(path, number), pieces);
             files_.sync(stagedPath(path, number));
