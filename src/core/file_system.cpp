@@ -88,11 +88,22 @@ int openToRewrite(const QString& path)
 #endif
 }
 
-void writeAll(int descriptor, const QString& path, std::span<const BytesView> pieces)
+/// A file that is there already, opened without following a link at its name.
+int openToPatch(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return _wopen(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                  _O_RDWR | _O_BINARY | _O_NOINHERIT);
+#else
+    return open(QFile::encodeName(path).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+#endif
+}
+
+/// Hands the descriptor to `file`, which closes it.
+void openDescriptor(QFile& file, int descriptor, QIODevice::OpenMode mode, const QString& path)
 {
     check(descriptor >= 0, path);
-    QFile file;
-    if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
 #ifdef Q_OS_WIN
         _close(descriptor);
 #else
@@ -100,9 +111,35 @@ void writeAll(int descriptor, const QString& path, std::span<const BytesView> pi
 #endif
         throw WriteError(path, u"无法打开文件"_s);
     }
+}
+
+void writeAll(int descriptor, const QString& path, std::span<const BytesView> pieces)
+{
+    QFile file;
+    openDescriptor(file, descriptor, QIODevice::WriteOnly, path);
     for (const BytesView piece : pieces)
         writeTo(file, piece, path);
 }
+
+enum class Standing { Nothing, File, Folder, Link, Other };
+
+/// What stands at the name itself: a link is not followed.
+Standing standingAt(const QString& path)
+{
+    std::error_code error;
+    switch (std::filesystem::symlink_status(native(path), error).type()) {
+    case std::filesystem::file_type::regular: return Standing::File;
+    case std::filesystem::file_type::directory: return Standing::Folder;
+    case std::filesystem::file_type::symlink: return Standing::Link;
+    // What cannot even be looked at is left to the operation that follows, which names its own error.
+    case std::filesystem::file_type::none:
+    case std::filesystem::file_type::not_found: return Standing::Nothing;
+    default: return Standing::Other;
+    }
+}
+
+const QString folderForFile = u"它是一个文件夹，不是文件"_s;
+const QString otherForFile = u"它不是普通的文件，而是管道或设备之类"_s;
 
 } // namespace
 
@@ -113,12 +150,12 @@ Bytes readFile(const QString& path)
 
     const QFileInfo entry(path);
     if (!entry.exists())
-        throw DamagedFile(path, u"文件不存在"_s);
+        throw DamagedFile(path, entry.isSymLink() ? u"它是一个失效的链接"_s : u"文件不存在"_s);
     if (entry.isDir())
-        throw DamagedFile(path, u"它是一个文件夹，不是文件"_s);
+        throw DamagedFile(path, folderForFile);
     // Opening a pipe would wait for a writer, and a device could be read without end.
     if (!entry.isFile())
-        throw DamagedFile(path, u"它不是普通的文件，而是管道或设备之类"_s);
+        throw DamagedFile(path, otherForFile);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw DamagedFile(path, explainLastError());
@@ -129,6 +166,47 @@ Bytes readFile(const QString& path)
     if (file.read(bytes.data(), size) != size)
         throw DamagedFile(path, explainLastError());
     return bytes;
+}
+
+QString whyNoPlainFile(const QString& path)
+{
+    switch (standingAt(path)) {
+    case Standing::Nothing:
+    case Standing::File: return {};
+    case Standing::Folder: return folderForFile;
+    case Standing::Link: return u"它是一个链接，不是普通的文件"_s;
+    case Standing::Other: return otherForFile;
+    }
+    return {};
+}
+
+bool requireFolderOrNothing(const QString& path)
+{
+    switch (standingAt(path)) {
+    case Standing::Nothing: return true;
+    case Standing::Folder: return false;
+    case Standing::File: throw WriteError(path, u"它是一个文件，不是文件夹"_s);
+    case Standing::Link: throw WriteError(path, u"它是一个链接，不是文件夹"_s);
+    case Standing::Other: throw WriteError(path, u"它不是文件夹，而是管道或设备之类"_s);
+    }
+    return false;
+}
+
+void requireReplaceable(const QString& path)
+{
+    if (standingAt(path) == Standing::Folder)
+        throw WriteError(path, u"已有同名的文件夹"_s);
+    if (const QFileInfo folder(QFileInfo(path).path()); folder.exists() && !folder.isWritable())
+        throw WriteError(path, u"文件夹不可写入"_s);
+}
+
+void onBehalfOf(const QString& target, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const WriteError& error) {
+        throw WriteError(target, error.reason());
+    }
 }
 
 void FileSystem::write(const QString& path, std::span<const BytesView> pieces)
@@ -147,10 +225,9 @@ void FileSystem::rewrite(const QString& path, std::span<const BytesView> pieces)
 
 void FileSystem::patch(const QString& path, qint64 offset, BytesView bytes)
 {
-    QFile file(path);
-    check(file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered) &&
-              file.seek(offset),
-          path);
+    QFile file;
+    openDescriptor(file, openToPatch(path), QIODevice::ReadWrite, path);
+    check(file.seek(offset), path);
     writeTo(file, bytes, path);
 }
 
@@ -196,6 +273,18 @@ void FileSystem::syncFolder([[maybe_unused]] const QString& path)
     close(folder);
     check(error, path);
 #endif
+}
+
+bool FileSystem::makeOwnFolder(const QString& path)
+{
+    if (!requireFolderOrNothing(path))
+        return false;
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent != path)
+        ensureFolder(parent);
+    makeFolder(path);
+    syncFolder(parent);
+    return true;
 }
 
 void FileSystem::ensureFolder(const QString& path)

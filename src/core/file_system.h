@@ -2,12 +2,28 @@
 
 #include "core/text.h"
 
+#include <functional>
 #include <span>
 
 namespace tolvenar {
 
 /// The whole file. Throws DamagedFile when it is missing, is no plain file, or cannot be read.
 Bytes readFile(const QString& path);
+
+/// Why what stands at the name is not a plain file of its own, or nothing when it is one or nothing stands
+/// there. A link is not followed: it is the reason.
+QString whyNoPlainFile(const QString& path);
+
+/// Refuses what FileSystem::makeOwnFolder() would refuse, and makes nothing. True when nothing stands there.
+bool requireFolderOrNothing(const QString& path);
+
+/// Refuses, before anything is written, a name that a file of ours cannot take: a real folder stands there,
+/// or the folder that it lies in may not be written. A link there is replaced by the rename, not followed.
+void requireReplaceable(const QString& path);
+
+/// Runs a step on the file staged for `target`, and names the target if it fails: the clerk knows the file
+/// that is to be replaced, and never sees the one staged for it.
+void onBehalfOf(const QString& target, const std::function<void()>& step);
 
 /// Every change that the program makes to the disk. A test derives from it to make the n-th
 /// operation fail, or to forget what was never synced. Each operation throws WriteError.
@@ -36,8 +52,14 @@ public:
     /// Returns once the names in the folder are on the disk.
     virtual void syncFolder(const QString& path);
 
-    /// Creates, durably, whatever is missing of the folder and its parents.
+    /// Creates, durably, whatever is missing of the folder and its parents. A link to a folder counts as one:
+    /// this is for the program folder and the data folder, which the clerk may have moved elsewhere.
     void ensureFolder(const QString& path);
+    /// Every other folder that the program makes, and a folder that it writes a copy into. A real folder that
+    /// stands there is used; a link, a file or anything else at the name is refused by name and left as it
+    /// is, so that nothing is written outside the folders that the clerk knows. Missing parents are made.
+    /// Returns whether it made the folder.
+    bool makeOwnFolder(const QString& path);
 };
 
 } // namespace tolvenar

@@ -24,16 +24,6 @@ QString stagedPath(const QString& target, qint64 number)
     return u"%1/.%2%3"_s.arg(folderOf(target), QString::number(number), stagedSuffix);
 }
 
-/// What would fail after the commit point must be refused before it. A link is replaced, not followed, so
-/// only a real folder stands in the way.
-void checkReplaceable(const QString& path)
-{
-    if (const QFileInfo target(path); target.isDir() && !target.isSymLink())
-        throw WriteError(path, u"已有同名的文件夹"_s);
-    if (const QFileInfo folder(folderOf(path)); folder.exists() && !folder.isWritable())
-        throw WriteError(path, u"文件夹不可写入"_s);
-}
-
 } // namespace
 
 Journal::Journal(FileSystem& files, QString root)
@@ -57,14 +47,18 @@ void Journal::commit(const FileChanges& changes, const Progress& progress)
         }
     };
 
+    // The journal is ours to know of: where it cannot be written, the clerk is told of a file being saved.
+    const QString saved = changes.begin()->first;
     std::vector<JournalEntry> entries;
     bool recording = false;
     try {
-        files_.write(path_, {});
-        files_.syncFolder(root_);
+        onBehalfOf(saved, [&] {
+            files_.write(path_, {});
+            files_.syncFolder(root_);
+        });
         entries = stage(changes, progress);
         recording = true;
-        record(encodeJournal(entries));
+        onBehalfOf(saved, [&] { record(encodeJournal(entries)); });
     } catch (...) {
         // A journal whose sync failed may be whole all the same, so it is emptied before its files go.
         recoverOrFail([&] {
@@ -134,7 +128,8 @@ std::vector<JournalEntry> Journal::stage(const FileChanges& changes, const Progr
                 entries.push_back({Action::Patch, relative, offset, bytes});
             continue;
         }
-        checkReplaceable(path);
+        // What would fail after the commit point must be refused before it.
+        requireReplaceable(path);
         if (std::holds_alternative<file_change::Remove>(change)) {
             entries.push_back({Action::Remove, relative});
             continue;
@@ -149,15 +144,11 @@ std::vector<JournalEntry> Journal::stage(const FileChanges& changes, const Progr
             copied = readFile(std::get<file_change::Copy>(change).source);
             pieces.emplace_back(copied);
         }
-        if (folders.insert(folderOf(path)).second)
-            files_.ensureFolder(folderOf(path));
-        try {
+        folders.insert(folderOf(path));
+        onBehalfOf(path, [&] {
             files_.write(stagedPath(path, number), pieces);
             files_.sync(stagedPath(path, number));
-        } catch (const WriteError& error) {
-            // The clerk knows the file that was to be replaced, and never sees the one staged for it.
-            throw WriteError(path, error.reason());
-        }
+        });
         entries.push_back({Action::Replace, relative, number});
     }
     for (const QString& folder : folders)

@@ -48,7 +48,9 @@ class Journal {
 public:
     Journal(FileSystem& files, QString root);
 
-    /// Throws a Refusal when nothing has changed, and a Failure when the outcome is left to recovery.
+    /// The folders of the files must be there: whoever asks for the change decides which folders may be
+    /// made, and how. Throws a Refusal when nothing has changed, and a Failure when the outcome is left to
+    /// recovery.
     void commit(const FileChanges& changes, const Progress& progress = {});
 
     /// Settles what an earlier run or a failed commit left behind. Until that has succeeded, the

@@ -31,12 +31,10 @@ QString OutputFiles::stage(const QString& path)
 
 QString OutputFiles::stage(const QString& path, std::span<const BytesView> pieces)
 {
-    // The rename replaces a link, but not a folder.
-    if (const QFileInfo target(path); target.isDir() && !target.isSymLink())
-        throw WriteError(path, u"已有同名的文件夹"_s);
+    requireReplaceable(path);
     staged_.push_back(
         {u"%1/.%2%3"_s.arg(QFileInfo(path).path(), QString::number(staged_.size()), stagedSuffix), path});
-    onBehalfOf(staged_.back(), [&](const QString& staged) { files_.write(staged, pieces); });
+    onBehalfOf(path, [&] { files_.write(staged_.back().path, pieces); });
     return staged_.back().path;
 }
 
@@ -44,7 +42,7 @@ void OutputFiles::commit()
 {
     QSet<QString> folders;
     for (const Staged& file : staged_) {
-        onBehalfOf(file, [&](const QString& staged) { files_.sync(staged); });
+        onBehalfOf(file.target, [&] { files_.sync(file.path); });
         folders.insert(QFileInfo(file.path).path());
     }
     for (const Staged& file : staged_)
@@ -52,16 +50,6 @@ void OutputFiles::commit()
     staged_.clear();
     for (const QString& folder : std::as_const(folders))
         files_.syncFolder(folder);
-}
-
-void OutputFiles::onBehalfOf(const Staged& file, const std::function<void(const QString&)>& step)
-{
-    try {
-        step(file.path);
-    } catch (const WriteError& error) {
-        // The clerk knows the file that is to be replaced, and never sees the one staged for it.
-        throw WriteError(file.target, error.reason());
-    }
 }
 
 QString writeOutputFile(FileSystem& files, const QString& folder, const QString& name, BytesView content)

@@ -2,7 +2,6 @@
 
 #include "core/file_system.h"
 
-#include <functional>
 #include <vector>
 
 namespace tolvenar {
@@ -29,8 +28,6 @@ private:
     };
 
     QString stage(const QString& path, std::span<const BytesView> pieces);
-    /// Runs a step on the staged file, and names its target if it fails.
-    static void onBehalfOf(const Staged& file, const std::function<void(const QString&)>& step);
 
     FileSystem& files_;
     std::vector<Staged> staged_;

@@ -21,11 +21,17 @@ QString canonical(const QString& path)
 /// Files on their way into an outside folder.
 class Shipment {
 public:
-    Shipment(store::Store& store, const QString& folder)
+    /// `subfolders` are those that add() will be asked to fill.
+    Shipment(store::Store& store, const QString& folder, const QStringList& subfolders = {})
         // The journal joins its paths with a slash, and the root of a drive ends in one already.
         : store_(store), root_(folder.endsWith(u'/') ? folder + u'.' : folder), journal_(store.files(), root_)
     {
         requireOutside(store, folder);
+        // What stands in the way of a folder that we write into is refused before anything has changed.
+        if (!requireFolderOrNothing(root_)) {
+            for (const QString& subfolder : subfolders)
+                requireFolderOrNothing(resolvePath(root_, subfolder));
+        }
         // Data that has become unreadable must not take the place of the last good copy.
         store::prepareToCopyDataFolder(store);
     }
@@ -36,11 +42,8 @@ public:
         const QString source = store_.path(ownFolder);
         const QString target = resolvePath(root_, subfolder);
         requireReadableFolder(source);
-        // A link planted at the subfolder's name would carry the files out of the folder: it gives way to a
-        // folder of our own, as a link at a file's name gives way to the file.
-        if (!subfolder.isEmpty() && QFileInfo(target).isSymLink())
-            store_.files().remove(target);
-        store_.files().ensureFolder(target);
+        // A link planted at the folder's name would carry the files out of it, where the clerk does not look.
+        store_.files().makeOwnFolder(target);
         requireReadableFolder(target);
         if (!QFileInfo(target).isWritable())
             throw WriteError(target, u"文件夹不可写入"_s);
@@ -113,7 +116,7 @@ void saveData(store::Store& store, const QString& folder, const Progress& progre
 void exportData(store::Store& store, const QString& folder, const Progress& progress)
 {
     requireOutside(store, resolvePath(folder, photoSubfolder));
-    Shipment shipment(store, folder);
+    Shipment shipment(store, folder, {photoSubfolder});
 
     store::Transaction tidy(store);
     store::removeBackupCopies(tidy);

@@ -17,10 +17,7 @@ namespace {
 namespace tables = store::tables;
 using Files = std::map<QString, CommittedFile>;
 
-const store::TableId* const dataTables[] = {
-    &tables::qirnbase,  &tables::qirnxszk, &tables::qirn_llzk, &tables::qirnrsdl, &tables::qirnsqcd,
-    &tables::gxhshezhi, &tables::zhaopian, &tables::yg_dgdyzk, &tables::sfzhmgsd,
-};
+const auto& dataTables = tables::inDataFolder;
 
 QString keyOf(const QString& file)
 {
@@ -150,13 +147,15 @@ Files filesThatStay(const store::Store& store, const Files& backup, const std::v
     return staying;
 }
 
-/// A folder, a pipe or a device where a table or its memo file belongs is damage, not absence.
+/// A folder, a pipe, a device or a dangling link where a table or its memo file belongs is damage, not
+/// absence.
 void requireFilesAtTableNames(const QString& folder, const Files& backup)
 {
     for (const store::TableId* id : dataTables) {
         for (const QString& file : {id->tableFile(), id->memoFile()}) {
             const QString path = resolvePath(folder, QFileInfo(file).fileName());
-            if (!backup.contains(keyOf(file)) && QFileInfo::exists(path))
+            if (const QFileInfo entry(path);
+                !backup.contains(keyOf(file)) && (entry.exists() || entry.isSymLink()))
                 readFile(path);
         }
     }

@@ -50,6 +50,15 @@ void layDownNewFolder(Transaction& transaction)
         transaction.put(*companion, dbf::Table(ownColumnsOf(*companion)));
 }
 
+/// A table that we read or patch through a link would lead the next change out of the data folder.
+void requireOwnTableFiles(const Store& store)
+{
+    for (const TableId* id : tables::inDataFolder) {
+        for (const QString& file : {id->tableFile(), id->memoFile(), id->indexFile()})
+            requireOwnFile(store.path(file));
+    }
+}
+
 /// Reads everything that cannot be made again, before anything is written.
 void checkOwnData(Store& store)
 {
@@ -129,7 +138,9 @@ bool isNewInstallation(Store& store)
 void prepareDataFolder(Transaction& transaction, const std::function<void()>& aboutToRebuild)
 {
     Store& store = transaction.store();
-    if (isNewInstallation(store))
+    const bool isNew = isNewInstallation(store);
+    requireOwnTableFiles(store);
+    if (isNew)
         layDownNewFolder(transaction);
     else
         checkOwnData(store);

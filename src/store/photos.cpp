@@ -36,7 +36,7 @@ dbf::Table indexTable(const QString& folder, const QStringList& pictures)
 void Photos::zhpshouji()
 {
     const QString folder = store_.path(photoFolder);
-    store_.files().ensureFolder(folder);
+    store_.files().makeOwnFolder(folder);
     QStringList listing = filesIn(folder);
     if (folder == folder_ && listing == listing_)
         return;

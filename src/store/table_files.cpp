@@ -28,9 +28,17 @@ dbf::StoredTable readStoredTable(const QString& root, const TableId& id)
 {
     const auto image = [&](const QString& file) {
         const QString path = resolvePath(root, file);
+        requireOwnFile(path);
         return dbf::FileImage{path, readFile(path)};
     };
     return dbf::readTable(image(id.tableFile()), [&] { return image(id.memoFile()); });
+}
+
+void requireOwnFile(const QString& path)
+{
+    // A table that we read through a link, we would later patch through it.
+    if (const QString reason = whyNoPlainFile(path); !reason.isEmpty())
+        throw DamagedFile(path, reason);
 }
 
 dbf::Table underLongNames(const dbf::StoredTable& stored, const TableId& id, const dbf::Container& container,

@@ -10,6 +10,10 @@ namespace tolvenar::store {
 /// The table `id` as it lies under `root`, with the short column names of its header.
 dbf::StoredTable readStoredTable(const QString& root, const TableId& id);
 
+/// Refuses anything but a plain file at the name of one of the program folder's own files, a link above
+/// all. Nothing there is no refusal.
+void requireOwnFile(const QString& path);
+
 /// A member, read from `path`, under its long column names. Where the two disagree, the refusal names both.
 dbf::Table underLongNames(const dbf::StoredTable& stored, const TableId& id, const dbf::Container& container,
                           const QString& path);

@@ -45,6 +45,9 @@ inline const TableId sfzhmgsd{u"datas/sfzhmgsd"_s};
 /// What the clerk recorded beside the employees: the transfer register and the archive. Each has columns of
 /// its own, then a copy of every user item.
 inline const std::array<const TableId*, 2> companions{&qirnrsdl, &qirnsqcd};
+/// Every table above that lies in the data folder.
+inline const TableId* const inDataFolder[] = {&qirnbase,  &qirnxszk, &qirn_llzk, &qirnrsdl, &qirnsqcd,
+                                              &gxhshezhi, &zhaopian, &yg_dgdyzk, &sfzhmgsd};
 /// The second sheet of a per-record print. We print it from memory, and only clear a leftover away.
 inline const TableId ygqt_dyzk{u"ygqt_dyzk"_s, TableId::Member};
 } // namespace tables

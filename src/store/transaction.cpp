@@ -106,15 +106,30 @@ void Transaction::commit(const Progress& progress)
 
 void Transaction::commitLeavingNoNewFolder(const Progress& progress)
 {
-    std::set<QString> newFolders;
+    // The program folder and the data folder may lead elsewhere, where the clerk has moved them. Every other
+    // folder is ours alone, so that nothing that we write lies outside the folder that the clerk copies.
+    const QString data = store_.path(dataFolder);
+    std::set<QString> folders;
     for (const auto& [path, change] : changes_) {
-        if (const QString folder = QFileInfo(path).path(); !QFileInfo(folder).isDir())
-            newFolders.insert(folder);
+        if (const QString folder = QFileInfo(path).path(); folder != store_.root())
+            folders.insert(folder);
     }
+
+    std::vector<QString> made;
     try {
+        for (const QString& folder : folders) {
+            if (folder != data) {
+                if (store_.files().makeOwnFolder(folder))
+                    made.push_back(folder);
+            } else if (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink()) {
+                store_.files().ensureFolder(folder);
+                made.push_back(folder);
+            }
+        }
         store_.journal_.commit(changes_, progress);
     } catch (const Refusal&) {
-        for (const QString& folder : newFolders) {
+        // A refused change leaves no folder behind that it made, and nothing that stood there before.
+        for (const QString& folder : made) {
             try {
                 store_.files().remove(folder); // only while it is empty
             } catch (const WriteError&) {
@@ -158,11 +173,12 @@ std::optional<dbf::Container> Transaction::changedContainer() const
 bool Transaction::patch(const Edit& edit)
 {
     // A file that is read-only can be replaced but not patched, and that must not show only after the commit
-    // point.
+    // point. A link put in a file's place since it was read is replaced too, never written through.
     const Store::Loaded* before = current(edit.id);
     if (!before || !before->patchable ||
-        !std::ranges::all_of(
-            before->stamps, [](const Store::FileStamp& stamp) { return QFileInfo(stamp.path).isWritable(); }))
+        !std::ranges::all_of(before->stamps, [](const Store::FileStamp& stamp) {
+            return QFileInfo(stamp.path).isWritable() && whyNoPlainFile(stamp.path).isEmpty();
+        }))
         return false;
 
     std::optional<dbf::TablePatches> patches =

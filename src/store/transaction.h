@@ -33,7 +33,8 @@ public:
     dbf::Table& put(const TableId& id, dbf::Table table);
     void drop(const TableId& id);
 
-    /// Paths are relative to the program folder and at most one folder deep; missing folders are made.
+    /// Paths are relative to the program folder and at most one folder deep. Missing folders are made; only a
+    /// real folder is written into, but the data folder may be a link.
     /// The last word on a file holds.
     void writeFile(const QString& path, Bytes content);
     void copyFile(const QString& path, const QString& absoluteSource);
@@ -59,7 +60,7 @@ private:
     bool patch(const Edit& edit);
     void rewrite(Edit& edit);
     void removeIfPresent(const QString& path);
-    /// A refused change leaves no folder behind that it made for its files.
+    /// Makes the folders of the files, and leaves none behind that it made when the change is refused.
     void commitLeavingNoNewFolder(const Progress& progress);
 
     Store& store_;

@@ -2,6 +2,7 @@
 #include "store/photos.h"
 #include "support/fault_sweep.h"
 #include "support/full_disk.h"
+#include "support/planted.h"
 #include "support/readers.h"
 #include "support/store_fixture.h"
 
@@ -112,6 +113,31 @@ TEST_F(StartUp, LaysDownWhatIsMissingAndKeepsWhatIsThere)
         const FolderImage before = imageOf(root());
         prepare(store);
         EXPECT_EQ(differences(before, imageOf(root())), QStringList());
+    }
+}
+
+TEST_F(StartUp, AnythingButARealFolderAtThePicturesFolderStopsTheStartByNameAndChangesNothing)
+{
+    const QString victims = outside(u"victims"_s);
+    for (const Plant what : everyPlantButAFolder) {
+        SCOPED_TRACE(nameOf(what));
+        layDown({}, root());
+        copySample(u"folder-current"_s);
+        QDir(root() + u"/images"_s).removeRecursively();
+        const QString folder = root() + u"/IMAGES"_s;
+        plant(folder, what, victims);
+        const QString planted = standingAt(folder);
+        const QStringList entries = entriesOf(root());
+        const FolderImage program = imageOf(root());
+        const FolderImage outsideBefore = imageOf(victims);
+
+        store::Store store(root(), files, clock);
+        EXPECT_THAT(refusalOf([&] { prepare(store); }),
+                    testing::AllOf(HasText(u"【%1】"_s.arg(folder)), HasText(u"不是文件夹"_s)));
+        EXPECT_EQ(standingAt(folder), planted);
+        EXPECT_EQ(entriesOf(root()), entries);
+        EXPECT_EQ(differences(imageOf(root()), program), QStringList());
+        EXPECT_EQ(differences(imageOf(victims), outsideBefore), QStringList());
     }
 }
 

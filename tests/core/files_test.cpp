@@ -39,6 +39,17 @@ TEST(Journal, ATornOrEscapingJournalIsNeverCarriedOut)
         EXPECT_FALSE(decodeJournal(encodeJournal({{Remove, path}}))) << path;
 }
 
+TEST(FileSystem, APatchNeverWritesThroughALink)
+{
+    const QTemporaryDir folder;
+    const QString outside = folder.filePath(u"outside.dbf"_s);
+    const QString table = folder.filePath(u"QIRNXSZK.DBF"_s);
+    writeFile(outside, "old");
+    QFile::link(outside, table);
+    EXPECT_THROW(FileSystem().patch(table, 0, "new"), WriteError);
+    EXPECT_EQ(readFile(outside), "old");
+}
+
 TEST(OutputFiles, AFullDiskLeavesTheEarlierFile)
 {
     const QTemporaryDir folder;
@@ -80,7 +91,10 @@ TEST(Journal, AFailureNamesTheFileThatWasToBeReplacedAndNeverAStagedOne)
                 // Past the commit point the outcome is left to recovery, and the program ends.
                 continue;
             }
-            EXPECT_THAT(named.back(), testing::Not(HasText(stagedSuffix.toString()))) << failing;
+            // Nor is the journal, which the clerk does not know of.
+            EXPECT_THAT(named.back(), testing::Not(testing::AnyOf(HasText(stagedSuffix.toString()),
+                                                                  HasText(u"tolvenar.journal"_s))))
+                << failing;
         }
         EXPECT_THAT(named, testing::Contains(HasText(target + u'】'))) << target;
     }

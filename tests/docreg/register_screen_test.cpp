@@ -483,6 +483,17 @@ TEST_F(RegisterScreen, ArchivesAYearAndBringsItBack)
     clickRow("years", 1);
     EXPECT_FALSE(isEnabled("bringBack"));
     screenshot("docreg-settings-archives");
+
+    // What stands in the archive's way is named, and the page stays ready for another try.
+    const QString blocking = root() + u'/' + docreg::archiveFolder(2023);
+    writeFile(blocking, "planted");
+    desk.willAnswerYes(u"（说明：归档资料将在〖WjGd_2023年〗文件夹中。）");
+    refused("archive", u"【%1】！\n原因：它是一个文件，不是文件夹。"_s.arg(blocking));
+    EXPECT_EQ(contentOf(store(), out), u"2:通知"_s);
+    EXPECT_TRUE(isEnabled("archive"));
+    EXPECT_EQ(readFile(blocking), "planted");
+    QFile::remove(blocking);
+
     desk.willAnswerYes(u"（说明：归档资料将在〖WjGd_2023年〗文件夹中。）");
     desk.willBeTold(u"文件资料已按【2023年度】归档整理完毕！");
     click("archive");

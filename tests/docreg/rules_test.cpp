@@ -5,6 +5,7 @@
 #include "docreg/year_archive.h"
 #include "documents.h"
 #include "support/fault_sweep.h"
+#include "support/planted.h"
 #include "support/readers.h"
 
 namespace tolvenar::test {
@@ -195,6 +196,40 @@ TEST_F(Register, StepsAcrossSeveralTablesAreAllOrNothing)
     add(in, u"1", u"甲改", 2024);
     add(out, u"5", u"戊", 2024);
     sweepFaults(root(), archive);
+}
+
+TEST_F(Register, AnArchiveIsRefusedByNameWhereAnythingButARealFolderStandsAtItsName)
+{
+    add(in, u"1", u"甲");
+    add(out, u"2", u"乙");
+    const QString folder = root() + u'/' + archiveFolder(2026);
+    const QString victims = outside(u"victims"_s);
+    const std::pair<Plant, QString> cases[] = {
+        {Plant::File, u"它是一个文件，不是文件夹"_s},
+        {Plant::Pipe, u"它不是文件夹，而是管道或设备之类"_s},
+        {Plant::LinkToNothing, u"它是一个链接，不是文件夹"_s},
+        {Plant::LinkToFolder, u"它是一个链接，不是文件夹"_s},
+    };
+    for (const auto& [what, reason] : cases) {
+        SCOPED_TRACE(nameOf(what));
+        plant(folder, what, victims);
+        const QString planted = standingAt(folder);
+        const FolderImage program = imageOf(root());
+        const FolderImage outsideBefore = imageOf(victims);
+
+        EXPECT_THAT(refusalOf([&] { archiveYear(store(), 2026); }),
+                    testing::AllOf(HasText(u"【%1】"_s.arg(folder)), HasText(reason)));
+        EXPECT_EQ(standingAt(folder), planted);
+        EXPECT_EQ(differences(imageOf(victims), outsideBefore), QStringList());
+        EXPECT_EQ(differences(imageOf(root()), program), QStringList());
+        EXPECT_THAT(stored(describe(in).table, 1), HasText(u"|甲|"_s));
+        EXPECT_THAT(stored(describe(out).table, 1), HasText(u"|乙|"_s));
+        QFile::remove(folder);
+    }
+
+    archiveYear(store(), 2026);
+    EXPECT_EQ(live(in) + live(out), QString());
+    EXPECT_EQ(archived(2026, in) + archived(2026, out), u"1:甲2:乙"_s);
 }
 
 TEST_F(Register, ADamagedArchiveIsNamedPassedOverAndNeverOverwritten)

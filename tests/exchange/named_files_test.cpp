@@ -40,6 +40,7 @@ TEST_F(NamedFiles, AMemoFileThatIsNoFileIsCalledUnusableUnderItsOwnName)
         {"folder", [](const QString& path) { QDir().mkpath(path); }},
         {"pipe", [](const QString& path) { mkfifo(QFile::encodeName(path).constData(), 0600); }},
         {"device", [](const QString& path) { QFile::link(u"/dev/zero"_s, path); }},
+        {"dangling link", [](const QString& path) { QFile::link(path + u".gone"_s, path); }},
     };
     for (const auto& [kind, plant] : plants) {
         SCOPED_TRACE(kind);

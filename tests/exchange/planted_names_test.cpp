@@ -4,6 +4,7 @@
 #include "exchange/outside_folders.h"
 #include "exchange/restore.h"
 #include "sheet/xlsx_writer.h"
+#include "support/planted.h"
 #include "support/readers.h"
 #include "support/store_fixture.h"
 #include "support/workbooks.h"
@@ -16,31 +17,16 @@ namespace {
 using namespace exchange;
 namespace tables = store::tables;
 
-/// What someone who wants in could leave at a name in a folder that the clerk lets us write into.
-enum class Plant { LinkToFile, LinkToNothing, LinkToFolder, Folder };
-constexpr Plant everyPlant[] = {Plant::LinkToFile, Plant::LinkToNothing, Plant::LinkToFolder, Plant::Folder};
-
 class PlantedNames : public StoreTest {
 protected:
     void SetUp() override
     {
         useSample();
         writeFile(store().path(u"zhaopian/张三_000001.jpg"_s), "photo");
-        writeFile(victims + u"/file"_s, "not ours");
-        writeFile(victims + u"/folder/file"_s, "not ours either");
     }
 
-    /// Plants at `path` something that leads out of the folder, or a folder of its own.
-    void plant(const QString& path, Plant plant) const
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        switch (plant) {
-        case Plant::LinkToFile: QFile::link(victims + u"/file"_s, path); break;
-        case Plant::LinkToNothing: QFile::link(victims + u"/made"_s, path); break;
-        case Plant::LinkToFolder: QFile::link(victims + u"/folder"_s, path); break;
-        case Plant::Folder: writeFile(path + u"/file"_s, "planted"); break;
-        }
-    }
+    /// Plants at `path` something that leads out of the folder, or stands in the way.
+    void plant(const QString& path, Plant what) const { test::plant(path, what, victims); }
 
     /// Plants at every name that a step of a few files could stage in `folder`.
     void plantAtStagedNames(const QString& folder, Plant what) const
@@ -79,7 +65,8 @@ TEST_F(PlantedNames, ASaveOrAnExportStagesItsFilesAnewWhateverWasPlanted)
             layDown({}, backup);
             plantAtStagedNames(backup, what);
             plantAtStagedNames(backup + u"/Zhaopian"_s, what);
-            if (what != Plant::Folder)
+            // A folder or a pipe there is refused by name, below.
+            if (what != Plant::Folder && what != Plant::Pipe)
                 plant(backup + u"/tolvenar.journal"_s, what);
 
             copyOut(store(), backup, {});
@@ -92,18 +79,38 @@ TEST_F(PlantedNames, ASaveOrAnExportStagesItsFilesAnewWhateverWasPlanted)
     }
 }
 
-TEST_F(PlantedNames, ALinkAtThePhotosSubfolderGivesWayToAFolderOfItsOwn)
+TEST_F(PlantedNames, AnythingButARealFolderAtAFolderToCopyIntoIsRefusedByNameAndLeftAlone)
 {
-    for (const Plant what : {Plant::LinkToFile, Plant::LinkToNothing, Plant::LinkToFolder}) {
-        SCOPED_TRACE(int(what));
-        layDown({}, backup);
-        plant(backup + u"/Zhaopian"_s, what);
+    const std::pair<Plant, QString> cases[] = {
+        {Plant::File, u"它是一个文件，不是文件夹"_s},
+        {Plant::Pipe, u"它不是文件夹，而是管道或设备之类"_s},
+        {Plant::LinkToNothing, u"它是一个链接，不是文件夹"_s},
+        {Plant::LinkToFile, u"它是一个链接，不是文件夹"_s},
+        {Plant::LinkToFolder, u"它是一个链接，不是文件夹"_s},
+    };
+    const QString photos = backup + u"/Zhaopian"_s;
+    const FolderImage program = imageOf(root());
+    for (const auto& [what, reason] : cases) {
+        using CopyOut = void (*)(store::Store&, const QString&, const Progress&);
+        const std::pair<CopyOut, QString> steps[] = {
+            {saveData, backup}, {exportData, backup}, {exportData, photos}};
+        for (const auto& [copyOut, folder] : steps) {
+            SCOPED_TRACE(QString::fromLatin1(nameOf(what)) + u' ' + folder);
+            QDir(backup).removeRecursively();
+            QFile::remove(backup);
+            if (folder == photos)
+                QDir().mkpath(backup);
+            plant(folder, what);
+            const QString planted = standingAt(folder);
+            const FolderImage copy = imageOf(backup);
 
-        exportData(store(), backup, {});
-        expectVictimsUntouched();
-        EXPECT_FALSE(QFileInfo(backup + u"/Zhaopian"_s).isSymLink());
-        EXPECT_EQ(readFile(backup + u"/Zhaopian/张三_000001.jpg"_s), "photo");
-        expectWholeCopyIn(backup);
+            EXPECT_THAT(refusalOf([&] { copyOut(store(), backup, {}); }),
+                        testing::AllOf(HasText(u"【%1】"_s.arg(folder)), HasText(reason)));
+            EXPECT_EQ(standingAt(folder), planted);
+            EXPECT_EQ(differences(imageOf(backup), copy), QStringList());
+            EXPECT_EQ(differences(imageOf(root()), program), QStringList());
+            expectVictimsUntouched();
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include "store/transaction.h"
+#include "support/planted.h"
 #include "support/readers.h"
 #include "support/store_fixture.h"
 
@@ -33,6 +35,43 @@ TEST_F(Employees, PhotosAreFoundByKeyInAnyCase)
     EXPECT_EQ(photos.find({u"3", u"../王五"}), root() + u"/ZhaoPian/..／王五_3.GIF"_s);
     store().writeMirrors();
     EXPECT_EQ(dbfread(store().path(tables::zhaopian.tableFile())).size(), 1 + 3);
+}
+
+TEST_F(Employees, AnythingButARealFolderAtThePhotoFolderIsRefusedByNameAndLeftAlone)
+{
+    useNewFolder();
+    const QString folder = store().path(photoFolder);
+    const QString victims = outside(u"victims"_s);
+    const std::pair<Plant, QString> cases[] = {
+        {Plant::File, u"它是一个文件，不是文件夹"_s},
+        {Plant::Pipe, u"它不是文件夹，而是管道或设备之类"_s},
+        {Plant::LinkToNothing, u"它是一个链接，不是文件夹"_s},
+        {Plant::LinkToFile, u"它是一个链接，不是文件夹"_s},
+        {Plant::LinkToFolder, u"它是一个链接，不是文件夹"_s},
+    };
+    const std::function<void()> steps[] = {
+        [&] { store().photos().zhpshouji(); },
+        [&] {
+            Transaction transaction(store());
+            transaction.writeFile(photoFolder + u"/张三_1.jpg"_s, "photo");
+            transaction.commit();
+        },
+    };
+    for (const auto& [what, reason] : cases) {
+        SCOPED_TRACE(nameOf(what));
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        plant(folder, what, victims);
+        const QString planted = standingAt(folder);
+        const FolderImage program = imageOf(root());
+        const FolderImage outsideBefore = imageOf(victims);
+        for (const auto& step : steps) {
+            EXPECT_THAT(refusalOf(step), testing::AllOf(HasText(u"【%1】"_s.arg(folder)), HasText(reason)));
+            EXPECT_EQ(standingAt(folder), planted);
+            EXPECT_EQ(differences(imageOf(victims), outsideBefore), QStringList());
+            EXPECT_EQ(differences(imageOf(root()), program), QStringList());
+        }
+    }
 }
 
 } // namespace

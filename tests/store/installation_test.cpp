@@ -1,6 +1,7 @@
 #include "store/installation.h"
 #include "store/upgrades.h"
 #include "support/fault_sweep.h"
+#include "support/planted.h"
 #include "support/readers.h"
 #include "support/store_fixture.h"
 
@@ -109,6 +110,63 @@ TEST_F(Installation, DamageStopsTheStartAndNamesTheFile)
         Store store(root(), files, clock);
         EXPECT_THAT(refusalOf([&] { prepareDataFolder(store); }), HasText(named));
         EXPECT_EQ(differences(imageOf(root()), image), QStringList()) << name;
+    }
+}
+
+TEST_F(Installation, ALinkAtATablesNameStopsTheStartByNameAndNothingIsWrittenThroughIt)
+{
+    const QString victims = outside(u"victims"_s);
+    for (const TableId* id : tables::inDataFolder) {
+        for (const QString& file : {id->tableFile(), id->memoFile(), id->indexFile()}) {
+            for (const Plant what : {Plant::LinkToFile, Plant::LinkToNothing}) {
+                SCOPED_TRACE(file + u' ' + QString::fromLatin1(nameOf(what)));
+                layDown({}, root());
+                copySample(u"folder-current"_s);
+                // A table of ours is the file that a link there would lead to.
+                const QString path = resolvePath(root(), file);
+                if (QFileInfo::exists(path))
+                    QFile::rename(path, victims + u"/file"_s);
+                plant(path, what, victims);
+                const FolderImage program = imageOf(root());
+                const FolderImage outsideBefore = imageOf(victims);
+
+                Store store(root(), files, clock);
+                EXPECT_THAT(refusalOf([&] { prepareDataFolder(store); }),
+                            testing::AllOf(HasText(u"【%1】无法使用"_s.arg(path)), HasText(u"链接"_s)));
+                EXPECT_EQ(differences(imageOf(root()), program), QStringList());
+                EXPECT_EQ(differences(imageOf(victims), outsideBefore), QStringList());
+                QFile::remove(victims + u"/file"_s);
+            }
+        }
+    }
+}
+
+TEST_F(Installation, AProgramFolderOrDataFolderThatIsALinkKeepsWorking)
+{
+    for (const QString& moved : {dataFolder, QString()}) {
+        SCOPED_TRACE(moved);
+        layDown({}, root());
+        copySample(u"folder-current"_s);
+        const QString elsewhere = outside(u"elsewhere"_s) + u"/moved"_s;
+        QDir(elsewhere).removeRecursively();
+        const QString link = moved.isEmpty() ? root() : resolvePath(root(), moved);
+        QDir().rename(link, elsewhere);
+        QFile::link(elsewhere, link);
+
+        Store store(root(), files, clock);
+        prepareDataFolder(store);
+        Transaction transaction(store);
+        dbf::Table& employees = transaction.edit(tables::qirnxszk);
+        employees.setText(0, 1, u"改名"_s);
+        transaction.commit();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(
+            dbfread(resolvePath(elsewhere, moved.isEmpty() ? u"datas/qirnxszk.dbf"_s : u"qirnxszk.dbf"_s))
+                .at(1)
+                .at(1),
+            u"改名"_s);
+        QFile::remove(link);
+        QDir().rename(elsewhere, link);
     }
 }
 
