@@ -35,7 +35,7 @@ bool canEncode(QStringView text);
 /// U+FFFD pass, which shows stored bytes that form no character: a cell that still reads so keeps them.
 void requireEncodable(QStringView text, const QString& where);
 
-/// A text that a step is about to store, and where the clerk finds it: "【姓名】", "【项目3】的名称".
+/// A text that a step is about to store, and where the clerk finds it: "【姓名】", "项目3的【名称】".
 struct PlacedText {
     QString where;
     QString text;
