@@ -34,6 +34,9 @@ QString explain(std::error_code error)
         return u"已有同名的文件或文件夹"_s;
     if (error == filename_too_long)
         return u"名称太长"_s;
+    // We open our own files without following a link at their names.
+    if (error == too_many_symbolic_link_levels)
+        return u"它是一个链接，不是普通的文件"_s;
     return u"磁盘读写出错（%1）"_s.arg(QString::fromLocal8Bit(error.message()));
 }
 

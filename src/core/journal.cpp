@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <set>
 
 namespace tolvenar {
@@ -48,7 +49,10 @@ void Journal::commit(const FileChanges& changes, const Progress& progress)
     };
 
     // The journal is ours to know of: where it cannot be written, the clerk is told of a file being saved.
-    const QString saved = changes.begin()->first;
+    const auto written = std::ranges::find_if(changes, [](const auto& change) {
+        return !std::holds_alternative<file_change::Remove>(change.second);
+    });
+    const QString saved = (written != changes.end() ? written : changes.begin())->first;
     std::vector<JournalEntry> entries;
     bool recording = false;
     try {

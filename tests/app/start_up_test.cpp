@@ -132,8 +132,7 @@ TEST_F(StartUp, AnythingButARealFolderAtThePicturesFolderStopsTheStartByNameAndC
         const FolderImage outsideBefore = imageOf(victims);
 
         store::Store store(root(), files, clock);
-        EXPECT_THAT(refusalOf([&] { prepare(store); }),
-                    testing::AllOf(HasText(u"【%1】"_s.arg(folder)), HasText(u"不是文件夹"_s)));
+        EXPECT_THAT(refusalOf([&] { prepare(store); }), refusesFolderAt(folder, what));
         EXPECT_EQ(standingAt(folder), planted);
         EXPECT_EQ(entriesOf(root()), entries);
         EXPECT_EQ(differences(imageOf(root()), program), QStringList());

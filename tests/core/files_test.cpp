@@ -46,7 +46,8 @@ TEST(FileSystem, APatchNeverWritesThroughALink)
     const QString table = folder.filePath(u"QIRNXSZK.DBF"_s);
     writeFile(outside, "old");
     QFile::link(outside, table);
-    EXPECT_THROW(FileSystem().patch(table, 0, "new"), WriteError);
+    EXPECT_THAT(refusalOf([&] { FileSystem().patch(table, 0, "new"); }),
+                HasText(u"【%1】！\n原因：它是一个链接"_s.arg(table)));
     EXPECT_EQ(readFile(outside), "old");
 }
 

@@ -204,21 +204,14 @@ TEST_F(Register, AnArchiveIsRefusedByNameWhereAnythingButARealFolderStandsAtItsN
     add(out, u"2", u"乙");
     const QString folder = root() + u'/' + archiveFolder(2026);
     const QString victims = outside(u"victims"_s);
-    const std::pair<Plant, QString> cases[] = {
-        {Plant::File, u"它是一个文件，不是文件夹"_s},
-        {Plant::Pipe, u"它不是文件夹，而是管道或设备之类"_s},
-        {Plant::LinkToNothing, u"它是一个链接，不是文件夹"_s},
-        {Plant::LinkToFolder, u"它是一个链接，不是文件夹"_s},
-    };
-    for (const auto& [what, reason] : cases) {
+    for (const Plant what : everyPlantButAFolder) {
         SCOPED_TRACE(nameOf(what));
         plant(folder, what, victims);
         const QString planted = standingAt(folder);
         const FolderImage program = imageOf(root());
         const FolderImage outsideBefore = imageOf(victims);
 
-        EXPECT_THAT(refusalOf([&] { archiveYear(store(), 2026); }),
-                    testing::AllOf(HasText(u"【%1】"_s.arg(folder)), HasText(reason)));
+        EXPECT_THAT(refusalOf([&] { archiveYear(store(), 2026); }), refusesFolderAt(folder, what));
         EXPECT_EQ(standingAt(folder), planted);
         EXPECT_EQ(differences(imageOf(victims), outsideBefore), QStringList());
         EXPECT_EQ(differences(imageOf(root()), program), QStringList());

@@ -81,16 +81,9 @@ TEST_F(PlantedNames, ASaveOrAnExportStagesItsFilesAnewWhateverWasPlanted)
 
 TEST_F(PlantedNames, AnythingButARealFolderAtAFolderToCopyIntoIsRefusedByNameAndLeftAlone)
 {
-    const std::pair<Plant, QString> cases[] = {
-        {Plant::File, u"它是一个文件，不是文件夹"_s},
-        {Plant::Pipe, u"它不是文件夹，而是管道或设备之类"_s},
-        {Plant::LinkToNothing, u"它是一个链接，不是文件夹"_s},
-        {Plant::LinkToFile, u"它是一个链接，不是文件夹"_s},
-        {Plant::LinkToFolder, u"它是一个链接，不是文件夹"_s},
-    };
     const QString photos = backup + u"/Zhaopian"_s;
     const FolderImage program = imageOf(root());
-    for (const auto& [what, reason] : cases) {
+    for (const Plant what : everyPlantButAFolder) {
         using CopyOut = void (*)(store::Store&, const QString&, const Progress&);
         const std::pair<CopyOut, QString> steps[] = {
             {saveData, backup}, {exportData, backup}, {exportData, photos}};
@@ -104,8 +97,7 @@ TEST_F(PlantedNames, AnythingButARealFolderAtAFolderToCopyIntoIsRefusedByNameAnd
             const QString planted = standingAt(folder);
             const FolderImage copy = imageOf(backup);
 
-            EXPECT_THAT(refusalOf([&] { copyOut(store(), backup, {}); }),
-                        testing::AllOf(HasText(u"【%1】"_s.arg(folder)), HasText(reason)));
+            EXPECT_THAT(refusalOf([&] { copyOut(store(), backup, {}); }), refusesFolderAt(folder, what));
             EXPECT_EQ(standingAt(folder), planted);
             EXPECT_EQ(differences(imageOf(backup), copy), QStringList());
             EXPECT_EQ(differences(imageOf(root()), program), QStringList());

@@ -42,13 +42,6 @@ TEST_F(Employees, AnythingButARealFolderAtThePhotoFolderIsRefusedByNameAndLeftAl
     useNewFolder();
     const QString folder = store().path(photoFolder);
     const QString victims = outside(u"victims"_s);
-    const std::pair<Plant, QString> cases[] = {
-        {Plant::File, u"它是一个文件，不是文件夹"_s},
-        {Plant::Pipe, u"它不是文件夹，而是管道或设备之类"_s},
-        {Plant::LinkToNothing, u"它是一个链接，不是文件夹"_s},
-        {Plant::LinkToFile, u"它是一个链接，不是文件夹"_s},
-        {Plant::LinkToFolder, u"它是一个链接，不是文件夹"_s},
-    };
     const std::function<void()> steps[] = {
         [&] { store().photos().zhpshouji(); },
         [&] {
@@ -57,7 +50,7 @@ TEST_F(Employees, AnythingButARealFolderAtThePhotoFolderIsRefusedByNameAndLeftAl
             transaction.commit();
         },
     };
-    for (const auto& [what, reason] : cases) {
+    for (const Plant what : everyPlantButAFolder) {
         SCOPED_TRACE(nameOf(what));
         QDir(folder).removeRecursively();
         QFile::remove(folder);
@@ -66,7 +59,7 @@ TEST_F(Employees, AnythingButARealFolderAtThePhotoFolderIsRefusedByNameAndLeftAl
         const FolderImage program = imageOf(root());
         const FolderImage outsideBefore = imageOf(victims);
         for (const auto& step : steps) {
-            EXPECT_THAT(refusalOf(step), testing::AllOf(HasText(u"【%1】"_s.arg(folder)), HasText(reason)));
+            EXPECT_THAT(refusalOf(step), refusesFolderAt(folder, what));
             EXPECT_EQ(standingAt(folder), planted);
             EXPECT_EQ(differences(imageOf(victims), outsideBefore), QStringList());
             EXPECT_EQ(differences(imageOf(root()), program), QStringList());

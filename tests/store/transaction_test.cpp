@@ -96,5 +96,26 @@ TEST_F(Transactions, ATableChangedFromOutsideIsReadAgain)
     EXPECT_EQ(store().employees().rowCount(), 13);
 }
 
+TEST_F(Transactions, ALinkPutInATablesPlaceSinceItWasReadIsReplacedNotWrittenThrough)
+{
+    ASSERT_EQ(store().employees().rowCount(), 12);
+    // The same size and time, so that the store takes the table for the one it has read.
+    const QString table = store().path(tables::qirnxszk.tableFile());
+    const QString elsewhere = outside() + u"/QIRNXSZK.DBF"_s;
+    QFile::copy(table, elsewhere);
+    QFile copy(elsewhere);
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    copy.setFileTime(QFileInfo(table).lastModified(), QFileDevice::FileModificationTime);
+    copy.close();
+    QFile::remove(table);
+    QFile::link(elsewhere, table);
+    const Bytes before = readFile(elsewhere);
+
+    saveOne(store());
+    EXPECT_EQ(readFile(elsewhere), before);
+    EXPECT_FALSE(QFileInfo(table).isSymLink());
+    EXPECT_EQ(dbfread(table).size(), 1 + 13);
+}
+
 } // namespace
 } // namespace tolvenar::test

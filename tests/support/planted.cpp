@@ -24,6 +24,22 @@ const char* nameOf(Plant plant)
     return "";
 }
 
+testing::Matcher<const QString&> refusesFolderAt(const QString& path, Plant what)
+{
+    const auto reason = [what] {
+        switch (what) {
+        case Plant::File: return u"它是一个文件，不是文件夹"_s;
+        case Plant::Pipe: return u"它不是文件夹，而是管道或设备之类"_s;
+        case Plant::LinkToNothing:
+        case Plant::LinkToFile:
+        case Plant::LinkToFolder: return u"它是一个链接，不是文件夹"_s;
+        case Plant::Folder: break;
+        }
+        return QString();
+    };
+    return testing::AllOf(HasText(u"【%1】"_s.arg(path)), HasText(u"原因：%1。"_s.arg(reason())));
+}
+
 void plant(const QString& path, Plant what, const QString& victims)
 {
     if (!QFileInfo::exists(victims + u"/file"_s))

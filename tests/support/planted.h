@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text.h"
+#include "support/checks.h"
 
 namespace tolvenar::test {
 
@@ -13,6 +13,8 @@ constexpr Plant everyPlantButAFolder[] = {Plant::File, Plant::Pipe, Plant::LinkT
                                           Plant::LinkToFolder};
 
 const char* nameOf(Plant plant);
+/// The refusal of a folder at `path`, which names it and says what stands there.
+testing::Matcher<const QString&> refusesFolderAt(const QString& path, Plant what);
 
 /// Plants at `path`. A link leads into `victims`: to its file `file`, its folder `folder`, or its missing
 /// name `made`. The folder's parents are made if need be.
