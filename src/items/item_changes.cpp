@@ -41,10 +41,10 @@ std::vector<Carrier> editCarriers(Transaction& transaction)
     dbf::Table& workingCopy =
         transaction.put(tables::qirn_llzk, leftIn(transaction.store(), tables::qirn_llzk));
     reshape(workingCopy, employees.columns());
-    return {{employees, fixedItemCount},
-            {workingCopy, fixedItemCount},
-            {transaction.edit(tables::qirnrsdl), int(registerOwnColumns().size())},
-            {transaction.edit(tables::qirnsqcd), int(archiveOwnColumns().size())}};
+    std::vector<Carrier> carriers{{employees, fixedItemCount}, {workingCopy, fixedItemCount}};
+    for (const TableId* companion : tables::companions)
+        carriers.push_back({transaction.edit(*companion), int(ownColumnsOf(*companion).size())});
+    return carriers;
 }
 
 dbf::Column userItem(Store& store, const QString& name)
@@ -77,9 +77,12 @@ void addItems(Store& store, std::vector<NewItem> items, const Progress& progress
     }
 
     Transaction transaction(store);
-    // The register is the widest, so a refusal names the first item for which there is no room.
-    for (const TableId& id : {tables::qirnrsdl, tables::qirnsqcd, tables::qirnxszk}) {
-        dbf::Table& table = transaction.edit(id);
+    // The register is the widest and comes first, so a refusal names the first item for which there is no
+    // room.
+    std::vector<const TableId*> carriers(tables::companions.begin(), tables::companions.end());
+    carriers.push_back(&tables::qirnxszk);
+    for (const TableId* id : carriers) {
+        dbf::Table& table = transaction.edit(*id);
         reshape(table, withMissing(table.columns(), columns));
     }
     transaction.put(tables::qirn_llzk, dbf::Table(columns));

@@ -51,8 +51,8 @@ void formatDatabase(Store& store, const Progress& progress)
     Transaction transaction(store);
     for (const TableId& id : {tables::qirnxszk, tables::qirn_llzk, tables::yg_dgdyzk})
         transaction.put(id, dbf::Table(fixedColumns()));
-    transaction.put(tables::qirnsqcd, dbf::Table(archiveOwnColumns()));
-    transaction.put(tables::qirnrsdl, dbf::Table(registerOwnColumns()));
+    for (const TableId* companion : tables::companions)
+        transaction.put(*companion, dbf::Table(ownColumnsOf(*companion)));
     Settings::clearTransferRecord(transaction);
 
     removeBackupCopies(transaction);

@@ -10,11 +10,6 @@
 namespace tolvenar::store {
 namespace {
 
-dbf::Columns ownColumnsOf(const TableId& companion)
-{
-    return companion.path == tables::qirnrsdl.path ? registerOwnColumns() : archiveOwnColumns();
-}
-
 const TableId* const derivedTables[] = {&tables::qirn_llzk, &tables::yg_dgdyzk, &tables::zhaopian,
                                         &tables::sfzhmgsd};
 

@@ -69,6 +69,11 @@ Columns archiveOwnColumns()
     return withMissing(fixedColumns(), {Column::date(u"删除时间")});
 }
 
+Columns ownColumnsOf(const TableId& companion)
+{
+    return companion.path == tables::qirnrsdl.path ? registerOwnColumns() : archiveOwnColumns();
+}
+
 bool beginsWith(const dbf::Table& table, const Columns& columns)
 {
     return table.columnCount() >= std::ssize(columns) &&

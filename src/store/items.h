@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbf/table.h"
+#include "store/tables.h"
 
 /// An item is a column of the employee table. The working copy has the same columns in the same order;
 /// the register and the archive have columns of their own and then a copy of each user item.
@@ -33,6 +34,8 @@ dbf::Columns registerOwnColumns();
 inline constexpr int deletionDateColumn = fixedItemCount;
 /// The fixed items and the deletion date of `qirnsqcd`.
 dbf::Columns archiveOwnColumns();
+/// The columns of one of `tables::companions` that come before its copies of the user items.
+dbf::Columns ownColumnsOf(const TableId& companion);
 
 /// Whether the table's first columns have these names and types.
 bool beginsWith(const dbf::Table& table, const dbf::Columns& columns);
