@@ -3,7 +3,6 @@
 #include "dbf/queries.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionComboBox>
 
 namespace tolvenar::records {
 
@@ -38,14 +37,7 @@ Item RecordForm::lineBoxes()
                               {u"员工类别：", category_}};
     std::ranges::copy(slots_.onForm().lines, std::back_inserter(fields));
     // On a small display two boxes a row, rather than three too narrow for an ID number.
-    QStyleOptionComboBox option;
-    option.initFrom(number_);
-    option.editable = true;
-    const QSize idNumber(number_->fontMetrics().horizontalAdvance(QString(18, u'0')) + 6,
-                         number_->fontMetrics().height());
-    QWidget* boxes = new FlowingForm(
-        3, fields,
-        number_->style()->sizeFromContents(QStyle::CT_ComboBox, &option, idNumber, number_).width());
+    QWidget* boxes = new FlowingForm(3, fields, number_->widthForDigits(idNumberDigits));
 
     const std::vector<Field>& more = slots_.inOverflow().lines;
     if (more.empty())
