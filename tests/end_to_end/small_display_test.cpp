@@ -86,8 +86,8 @@ TEST_P(LongNames, EveryScreenShowsTheirNamesAndValuesWholeWithoutScrollingSidewa
     EXPECT_EQ(text("Text19"), u"2026000001"_s);
     switchTo("xsdtjxs");
     click("restart");
-    pick("condition1/item", u"姓名");
-    type("condition1/value", u"欧阳");
+    pick("condition1/item", u"员工编号");
+    type("condition1/value", u"2026000001");
     click("confirm");
     EXPECT_EQ(text("Text19"), u"2026000001"_s);
     expectEveryScreenWhole(u"long-%1-"_s.arg(GetParam()));
