@@ -24,7 +24,8 @@ ConditionPanel::ConditionPanel(const Context& context) : Panel(context, "Cont_tj
     body.push_back(stretch);
     body.push_back(Row{stretch, restartButton_, styled(confirmButton_, Look::Primary)});
     setLook(this, Look::Card);
-    setBody(Column(body), cardMargin);
+    // Closer to its edge than other cards, so that the record beside it keeps its room on a small display.
+    setBody(Column(body), spacing);
     layout()->setSpacing(spacing - 1);
 
     confirmButton_->setEnabled(false);

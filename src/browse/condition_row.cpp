@@ -20,8 +20,9 @@ ConditionRow::ConditionRow(int number, QStringView title)
     static const int labelWidth = styledSizeHint(itemLabel).width();
     textLabel->setFixedWidth(labelWidth);
     textLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Room for an item name of five characters.
+    // Room for an item name of five characters, and for a number.
     item_->setMinimumWidth(104);
+    text_->keepWhole(store::numberWidth);
 
     QWidget* itemLine = group(Row{itemLabel, grow(item_)});
     textLine_ = group(Row{textLabel, grow(text_)});

@@ -13,6 +13,8 @@ namespace {
 constexpr int itemSlotsInView = 28;
 constexpr int memoSlotsInView = 4;
 constexpr int mostSlotsInARow = 3;
+/// A longer name wraps: three slots a row leave little room for captions.
+constexpr int captionCharacters = 6;
 /// Between a box and the label of the next slot in its row.
 constexpr int labelIndent = spacing / 2;
 
@@ -63,10 +65,11 @@ RecordView::RecordView(const Context& context, QStringView moreMemosTip) : Panel
 void RecordView::createSlots()
 {
     for (const FixedSlot& slot : fixedSlots)
-        fixed_.push_back({label(slot.caption, slot.label), TextBox::readOnly(slot.box, idNumberDigits)});
+        fixed_.push_back({new Caption(slot.caption, slot.label, captionCharacters),
+                          TextBox::readOnly(slot.box, idNumberDigits)});
     for (const SlotRun& run : itemRuns) {
         for (int index = 0; index < run.count; ++index)
-            items_.push_back({label({}, numbered(run.label, index)),
+            items_.push_back({new Caption({}, numbered(run.label, index), captionCharacters),
                               TextBox::readOnly(numbered(run.box, index), idNumberDigits)});
     }
     for (const SlotRun& run : memoRuns) {
@@ -78,7 +81,7 @@ void RecordView::createSlots()
             box->setMinimumHeight(box->fontMetrics().lineSpacing() * 2 + 14);
             on(box, &MemoBox::doubleClicked,
                [this, slot = memos_.size()] { emit memoDoubleClicked(columns_.memos.at(slot)); });
-            memos_.push_back({label({}, numbered(run.label, index)), box});
+            memos_.push_back({Caption::above({}, numbered(run.label, index)), box});
         }
     }
 }
@@ -154,7 +157,7 @@ int RecordView::widthFor(int slotsInARow) const
     int label = 0;
     for (const Slot<TextBox>& slot : gridSlots_) {
         if (!slot.label->isHidden())
-            label = std::max(label, slot.label->fontMetrics().horizontalAdvance(slot.label->text()));
+            label = std::max(label, slot.label->sizeHint().width() - std::max(slot.label->indent(), 0));
     }
     const int box = gridSlots_.front().box->minimumSizeHint().width();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);

@@ -1,6 +1,7 @@
 #include "items/item_choice_page.h"
 
 #include "dbf/queries.h"
+#include "items/item_name.h"
 
 namespace tolvenar::items {
 
@@ -11,6 +12,8 @@ ItemChoicePage::ItemChoicePage(const Context& context, const char* name, QString
       button_(styled(button(verb, "act", [this] { act(chosen_->value()); }), look))
 {
     button_->setEnabled(false);
+    // Room for a name of all its bytes.
+    list_->keepWhole(0, longestItemName);
     setFocusProxy(list_);
     on(list_, &ListView::chosen, &ItemChoicePage::choose);
     on(&store(), &store::Store::layoutChanged, &ItemChoicePage::catchUp);

@@ -11,31 +11,24 @@ namespace {
 
 using namespace ui;
 
-/// In a narrow window it scrolls sideways rather than cut names and dates short.
+/// Numbers, names of up to four characters, dates and mobile numbers stay whole; the other columns share
+/// what is left, and a value too long for its column comes whole as a tip.
 class EmployeeList : public ListView {
 public:
     EmployeeList()
         : ListView("list", {u"员工编号"_s, u"姓名"_s, u"性别"_s, u"民族"_s, u"工作单位"_s, u"出生年月"_s,
                             u"手机号码"_s})
     {
-        setColumnShares(leastWidths_);
+        constexpr int nameBytes = 8;
+        constexpr int dateCharacters = 10;
+        constexpr int mobileDigits = 11;
+        setColumnShares({74, 72, 44, 72, 100, 90, 106});
         keepWhole(0, store::numberWidth);
-        setHorizontalScrollMode(ScrollPerPixel);
+        keepWhole(1, nameBytes);
+        keepWhole(5, dateCharacters);
+        keepWhole(6, mobileDigits);
         setSizeHint(610, 260);
     }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        ListView::resizeEvent(event);
-        for (int column = 0; const int least : leastWidths_) {
-            setColumnWidth(column, std::max(columnWidth(column), least));
-            ++column;
-        }
-    }
-
-private:
-    const std::vector<int> leastWidths_{74, 72, 44, 72, 100, 90, 106};
 };
 
 } // namespace

@@ -18,20 +18,6 @@ QByteArray numbered(const char* stem, size_t number)
     return stem + QByteArray::number(qulonglong(number));
 }
 
-/// A name too long for the form is shortened, and shown whole as the tool tip.
-QLabel* slotLabel(const QString& item, int mostCharacters, const char* name = "")
-{
-    QLabel* made = label(item + u'：', name);
-    const QFontMetrics metrics = made->fontMetrics();
-    const QString shown = metrics.elidedText(item, Qt::ElideMiddle,
-                                             metrics.horizontalAdvance(QString(mostCharacters, u'国')) + 1);
-    if (shown != item) {
-        made->setText(shown + u'：');
-        made->setToolTip(item);
-    }
-    return made;
-}
-
 Item labelledMemo(QLabel* caption, MemoBox* box)
 {
     QWidget* both = group(Column{caption, grow(box)});
@@ -73,7 +59,7 @@ void ItemSlots::addLine(const dbf::Column& item, const Clock& clock)
     }
     if (overflows)
         box->setMinimumWidth(200);
-    lines.push_back({slotLabel(item.name, 8), box});
+    lines.push_back({new Caption(item.name + u'：'), box});
 }
 
 void ItemSlots::addMemo(const dbf::Column& item)
@@ -85,8 +71,9 @@ void ItemSlots::addMemo(const dbf::Column& item)
 
     const size_t number = memos.size() + 1;
     memos_.push_back({item.name, new MemoBox(numbered("Edit", number))});
-    memos.push_back(labelledMemo(slotLabel(item.name, 15, numbered(overflows ? "Label" : "Label_d", number)),
-                                 memos_.back().box));
+    memos.push_back(
+        labelledMemo(Caption::above(item.name + u'：', numbered(overflows ? "Label" : "Label_d", number)),
+                     memos_.back().box));
 }
 
 /// Shows a clerk who is just starting what the free memo slots are usually for.
@@ -95,7 +82,7 @@ void ItemSlots::addIdleMemos()
     constexpr QStringView captions[memosOnForm] = {u"个人简历：", u"家庭成员及主要社会关系：", u"主要贡献：",
                                                    u"其他资料："};
     for (size_t slot = onForm_.memos.size(); slot < memosOnForm; ++slot) {
-        const Item idle = labelledMemo(label(captions[slot], numbered("Label_d", slot + 1)),
+        const Item idle = labelledMemo(Caption::above(captions[slot], numbered("Label_d", slot + 1)),
                                        new MemoBox(numbered("Edit", slot + 1)));
         idle.widget()->setEnabled(false);
         onForm_.memos.push_back(idle);

@@ -3,7 +3,6 @@
 #include "dbf/queries.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionComboBox>
 
 namespace tolvenar::records {
 
@@ -37,23 +36,15 @@ Item RecordForm::lineBoxes()
                               {u"民族：", ethnicGroup_},
                               {u"员工类别：", category_}};
     std::ranges::copy(slots_.onForm().lines, std::back_inserter(fields));
+    if (const std::vector<Field>& more = slots_.inOverflow().lines; !more.empty()) {
+        auto* panel =
+            new OverflowPanel(this, "Cont_gdzdy1", "Command_gdzdy1", Form(more.size() > 1 ? 2 : 1, more));
+        panel->moreButton()->setToolTip(u"执行后打开更多的自定义操作窗口（单栏）"_s);
+        // In the place after the last box, where it takes no room from the boxes.
+        fields.push_back({label(), aligned(overflowButton(panel), Qt::AlignRight | Qt::AlignVCenter)});
+    }
     // On a small display two boxes a row, rather than three too narrow for an ID number.
-    QStyleOptionComboBox option;
-    option.initFrom(number_);
-    option.editable = true;
-    const QSize idNumber(number_->fontMetrics().horizontalAdvance(QString(18, u'0')) + 6,
-                         number_->fontMetrics().height());
-    QWidget* boxes = new FlowingForm(
-        3, fields,
-        number_->style()->sizeFromContents(QStyle::CT_ComboBox, &option, idNumber, number_).width());
-
-    const std::vector<Field>& more = slots_.inOverflow().lines;
-    if (more.empty())
-        return boxes;
-    auto* panel =
-        new OverflowPanel(this, "Cont_gdzdy1", "Command_gdzdy1", Form(more.size() > 1 ? 2 : 1, more));
-    panel->moreButton()->setToolTip(u"执行后打开更多的自定义操作窗口（单栏）"_s);
-    return withOverflow(boxes, panel);
+    return new FlowingForm(3, fields, number_->widthForDigits(idNumberDigits));
 }
 
 Item RecordForm::memoBoxes()
@@ -66,10 +57,12 @@ Item RecordForm::memoBoxes()
     const std::vector<Item>& more = slots_.inOverflow().memos;
     if (more.empty())
         return boxes;
-    return withOverflow(boxes, new OverflowPanel(this, "Cont_dlzdy1", "Command_dl1", grid(more, 3)));
+    QPushButton* button =
+        overflowButton(new OverflowPanel(this, "Cont_dlzdy1", "Command_dl1", grid(more, 3)));
+    return Row{grow(boxes), aligned(button, Qt::AlignBottom)};
 }
 
-Item RecordForm::withOverflow(const Item& boxes, OverflowPanel* panel)
+QPushButton* RecordForm::overflowButton(OverflowPanel* panel)
 {
     overflowPanels_.push_back(panel);
     // Each panel would hide the other.
@@ -77,7 +70,7 @@ Item RecordForm::withOverflow(const Item& boxes, OverflowPanel* panel)
         for (OverflowPanel* other : overflowPanels_)
             other->setVisible(other == panel);
     });
-    return Row{grow(boxes), aligned(styled(panel->moreButton(), Look::Compact), Qt::AlignBottom)};
+    return styled(panel->moreButton(), Look::Compact);
 }
 
 void RecordForm::offerChoices(const QString& item, ComboBox* box)

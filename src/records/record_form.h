@@ -37,7 +37,8 @@ protected:
 private:
     ui::Item lineBoxes();
     ui::Item memoBoxes();
-    ui::Item withOverflow(const ui::Item& boxes, ui::OverflowPanel* panel);
+    /// The button that opens the panel, which closes the other panel.
+    QPushButton* overflowButton(ui::OverflowPanel* panel);
     void offerChoices(const QString& item, ui::ComboBox* box);
 
     FormUse use_;

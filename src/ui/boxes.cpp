@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QStringListModel>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
 namespace tolvenar::ui {
@@ -255,8 +256,24 @@ ComboBox::ComboBox(const char* name, int byteLimit, const QStringList& choices) 
 QSize ComboBox::minimumSizeHint() const
 {
     const QSize least = ChoiceBox::minimumSizeHint();
-    const int digits = fontMetrics().horizontalAdvance(QString(wholeBytes_, u'0'));
-    return {std::max(least.width(), wholeBytes_ > 0 ? digits + chromeWidth : 0), least.height()};
+    return {std::max(least.width(), wholeBytes_ > 0 ? widthForDigits(wholeBytes_) : 0), least.height()};
+}
+
+int ComboBox::widthForDigits(int digits) const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The box keeps a few pixels clear at either side of its text.
+    constexpr int textMargins = 6;
+    const QSize text(fontMetrics().horizontalAdvance(QString(digits, u'0')) + textMargins,
+                     fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width();
+}
+
+void ComboBox::keepWhole(int digits)
+{
+    wholeBytes_ = digits;
+    updateGeometry();
 }
 
 ComboBox* ComboBox::learning()

@@ -132,6 +132,10 @@ public:
     explicit ComboBox(const char* name, int byteLimit = 0, const QStringList& choices = {});
 
     QSize minimumSizeHint() const override;
+    /// The least width that shows so many digits whole, as of a number or an ID number.
+    int widthForDigits(int digits) const;
+    /// The box is never narrower than that.
+    void keepWhole(int digits);
 
     /// From now on a new text joins the choices when the clerk leaves the box.
     ComboBox* learning();

@@ -77,6 +77,45 @@ void ElidedLabel::elide()
     QLabel::setText(fontMetrics().elidedText(whole_, Qt::ElideRight, contentsRect().width()));
 }
 
+Caption::Caption(QStringView text, const char* name, int mostCharacters) : mostCharacters_(mostCharacters)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel::setText(text.toString());
+}
+
+QLabel* Caption::above(QStringView text, const char* name)
+{
+    constexpr int mostCharacters = 15;
+    QLabel* made = new Caption(text, name, mostCharacters);
+    made->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return made;
+}
+
+int Caption::mostWidth() const
+{
+    return fontMetrics().horizontalAdvance(QString(mostCharacters_, u'国'));
+}
+
+bool Caption::isLong() const
+{
+    return fontMetrics().horizontalAdvance(text()) > mostWidth();
+}
+
+QSize Caption::sizeHint() const
+{
+    if (text().isEmpty())
+        return QLabel::sizeHint();
+    if (!isLong())
+        return QLabel::sizeHint();
+    const int margins =
+        2 * margin() + contentsMargins().left() + contentsMargins().right() + std::max(indent(), 0);
+    const int width = mostWidth() + 1 + margins;
+    return {width, heightForWidth(width)};
+}
+
 QLabel* heading(QStringView text)
 {
     return styled(label(text, "heading"), Look::Heading);

@@ -37,6 +37,26 @@ private:
     QString whole_;
 };
 
+/// The caption of an item's box: its name and "：". A name wider than `mostCharacters` Chinese characters
+/// goes on over further lines, so that the names a clerk gives never widen a form, and each is read whole.
+class Caption : public QLabel {
+public:
+    explicit Caption(QStringView text = {}, const char* name = "", int mostCharacters = 8);
+    /// A caption over its box, which wraps at the box's width.
+    static QLabel* above(QStringView text = {}, const char* name = "");
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    /// Only a name that wraps: a form of short names is laid out as quickly as ever.
+    bool hasHeightForWidth() const override { return isLong(); }
+
+private:
+    int mostWidth() const;
+    bool isLong() const;
+
+    int mostCharacters_;
+};
+
 /// The title line of a screen.
 QLabel* heading(QStringView text);
 /// The title of a part of a screen.

@@ -205,8 +205,8 @@ QSize ListView::minimumSizeHint() const
 {
     if (shares_.empty())
         return QTableView::minimumSizeHint();
-    // Room for a short name.
-    const int otherColumn = roomFor(0) + fontMetrics().horizontalAdvance(u"姓名甲"_s);
+    // Room for the start of a name; the tip has it whole.
+    const int otherColumn = roomFor(0) + fontMetrics().horizontalAdvance(u"姓名"_s);
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < model_->columnCount({}); ++column)
         width += wholeBytes_.contains(column) ? roomFor(wholeBytes_.at(column)) : otherColumn;

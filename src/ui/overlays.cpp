@@ -68,6 +68,8 @@ OverflowPanel::OverflowPanel(QWidget* parent, const char* name, const char* butt
     shadow->setColor(colors::quiet);
     setGraphicsEffect(shadow);
     moreButton_->setParent(parent);
+    // However short the room beside it, its caption stays whole.
+    moreButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(moreButton_, &QPushButton::clicked, this, [this] {
         show();
         setFocus();

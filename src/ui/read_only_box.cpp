@@ -21,9 +21,23 @@ QFont smallerType(const QFont& body)
     return smaller;
 }
 
+/// Where a box sets its text: inside its contents, so far from either side.
+QRect textRoom(const QLineEdit* box, const QRect& rect)
+{
+    constexpr int textMargin = 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = rect;
+    frame.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    return box->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
+        .adjusted(textMargin, 0, -textMargin, 0);
+}
+
 /// A value that is too long for one line is set a little smaller and wrapped, and the box grows to hold
-/// it: a value of a text item's 60 bytes takes at most three lines. Beyond that the last line ends in an
-/// ellipsis, and the tip has the value whole.
+/// every line that it needs. Where a layout gives it less room than that, the last line that fits ends in
+/// an ellipsis, and the tip has the value whole.
 class ReadOnlyBox : public TextBox {
 public:
     ReadOnlyBox(const char* name, int leastDigits) : TextBox(name), leastDigits_(leastDigits)
@@ -36,10 +50,18 @@ public:
 
     ShownText shown() const
     {
-        const QRect room = textRoom(rect());
+        const QRect room = textRoom(this, rect());
         if (!wraps(room.width()))
             return {font(), {text()}, room};
-        return {smallerType(font()), wrapped(room.width()), room};
+        const QFont type = smallerType(font());
+        QStringList lines = wrapped(room.width());
+        const auto fitting = std::max<qsizetype>(1, room.height() / QFontMetrics(type).height());
+        if (lines.size() > fitting) {
+            const QString rest = QStringList(lines.sliced(fitting - 1)).join(QString());
+            lines.resize(fitting);
+            lines.back() = QFontMetrics(type).elidedText(rest, Qt::ElideRight, room.width());
+        }
+        return {type, lines, room};
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -47,7 +69,7 @@ public:
     int heightForWidth(int width) const override
     {
         const int oneLine = TextBox::sizeHint().height();
-        const QRect room = textRoom({0, 0, width, oneLine});
+        const QRect room = textRoom(this, {0, 0, width, oneLine});
         if (!wraps(room.width()))
             return oneLine;
         const auto lines = int(wrapped(room.width()).size());
@@ -66,7 +88,8 @@ public:
     {
         const QSize least = TextBox::minimumSizeHint();
         const int digits = QFontMetrics(smallerType(font())).horizontalAdvance(QString(leastDigits_, u'0'));
-        return {std::max(least.width(), digits + width() - textRoom(rect()).width() + 1), least.height()};
+        return {std::max(least.width(), digits + width() - textRoom(this, rect()).width() + 1),
+                least.height()};
     }
 
 protected:
@@ -82,7 +105,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         // With the focus it scrolls like any box, so that the clerk can select and copy.
-        if (hasFocus() || !wraps(textRoom(rect()).width()))
+        if (hasFocus() || !wraps(textRoom(this, rect()).width()))
             return TextBox::paintEvent(event);
 
         QPainter painter(this);
@@ -100,7 +123,6 @@ protected:
     }
 
 private:
-    static constexpr int mostLines = 3;
     int leastDigits_;
     static constexpr int verticalPadding = 3;
 
@@ -112,23 +134,9 @@ private:
         return option;
     }
 
-    QRect textRoom(const QRect& rect) const
-    {
-        const QStyleOptionFrame frame = frameOption(rect);
-        // Where the box itself sets its text.
-        constexpr int textMargin = 2;
-        return style()
-            ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
-            .adjusted(textMargin, 0, -textMargin, 0);
-    }
-
     bool wraps(int width) const { return isReadOnly() && fontMetrics().horizontalAdvance(text()) > width; }
 
-    bool isCut() const
-    {
-        const QRect room = textRoom(rect());
-        return wraps(room.width()) && wrapped(room.width()).join(QString()) != text();
-    }
+    bool isCut() const { return shown().lines.join(QString()) != text(); }
 
     /// At word boundaries where it can, so that a number stays whole.
     QStringList wrapped(int width) const
@@ -142,11 +150,6 @@ private:
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            if (lines.size() == mostLines - 1) {
-                const QString rest = text().sliced(line.textStart());
-                lines.append(QFontMetrics(type).elidedText(rest, Qt::ElideRight, width));
-                break;
-            }
             lines.append(text().sliced(line.textStart(), line.textLength()));
         }
         layout.endLayout();
@@ -168,14 +171,7 @@ ShownText shownText(const TextBox* box)
 {
     if (const auto* readOnly = dynamic_cast<const ReadOnlyBox*>(box))
         return readOnly->shown();
-    QStyleOptionFrame frame;
-    frame.initFrom(box);
-    frame.rect = box->rect();
-    frame.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
-    constexpr int textMargin = 2;
-    const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
-    return {box->font(), {box->text()}, room.adjusted(textMargin, 0, -textMargin, 0)};
+    return {box->font(), {box->text()}, textRoom(box, box->rect())};
 }
 
 } // namespace tolvenar::ui

@@ -105,6 +105,30 @@ TEST_F(Frame, ALongValueIsReadWholeInTheListAndTheRecordOfTheConditions)
     expectLongValuesWhole<browse::ConditionScreen>("browse-conditions-long-values");
 }
 
+TEST_F(Frame, OnASmallDisplayTheRecordGoesTwoSlotsARowAndALongNameWraps)
+{
+    const QString name = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s;
+    const QString unit = u"黑龙江省佳木斯市友谊县友谊镇兴隆工业园区第二十四号厂第四车间"_s;
+    useSample();
+    addItems({store::itemColumn(name, ItemKind::Text)});
+    addEmployee(u"2026000001", u"欧阳娜仁其木格",
+                {{u"工作单位", unit}, {u"身份证号码", u"419003196505120000"}, {name, u"甲级"}});
+    workspace().resize(1024, 640);
+    open<browse::ConditionScreen>();
+    clickRow("List1", 12);
+    screenshot("browse-small-long-names");
+
+    // 姓名 stands under 员工编号, beside the photo.
+    EXPECT_EQ(find("Text1")->x(), find("Text19")->x());
+    ASSERT_EQ(text("Text_w11"), unit);
+    for (const char* box : {"Text19", "Text1", "Text_w5", "Text_w11", "Text_wz1"})
+        EXPECT_EQ(faultInShownValue(find<ui::TextBox>(box)), QString()) << box;
+    const auto* caption = find<QLabel>("Label_zdy1");
+    EXPECT_EQ(caption->text(), name + u'：');
+    EXPECT_LE(caption->heightForWidth(caption->width()), caption->height());
+    EXPECT_LT(caption->width(), caption->fontMetrics().horizontalAdvance(name) / 3);
+}
+
 TEST_F(Frame, OpensOnNobodyButNotOnTwoWithOneKey)
 {
     useNewFolder();

@@ -17,6 +17,8 @@ protected:
 
     /// Has other items than the sample, and only 刘堃 and 旧人.
     const QString backup = outside(u"backup"_s);
+    /// Changes the sample folder before the program starts on it.
+    virtual void adaptSample() {}
 
 private:
     void prepareData();

@@ -2,9 +2,11 @@
 #include "items/item_changes.h"
 #include "support/folders.h"
 #include "support/main_window_fixture.h"
+#include "support/shown_values.h"
 #include "ui/boxes.h"
 #include "ui/list_view.h"
 
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace tolvenar::test {
@@ -215,6 +217,25 @@ TEST_F(ItemScreens, RenameAndDeleteActOnTheChosenItem)
     showPage(u"项目名称修改");
     EXPECT_EQ(text("chosen") + entries("items"), u"政治面貌"_s + storedItems());
     EXPECT_FALSE(isEnabled("act"));
+}
+
+TEST_F(ItemScreens, ANameOfAllItsCharactersIsListedAndShownWholeOnASmallDisplay)
+{
+    const QString name = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s;
+    windowSize = {1024, 700};
+    useSample();
+    items::addItems(store(), {{name}});
+    openFromMenu("ygzdxmxc");
+    for (const QStringView page : {u"员工项目删除", u"项目名称修改"}) {
+        showPage(page);
+        clickRow("items", 20);
+        const auto* list = find<ui::ListView>("items");
+        ASSERT_EQ(list->text(20), name);
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(name), list->columnWidth(0) - 8) << page.toString();
+        EXPECT_EQ(faultInShownValue(find<ui::TextBox>("chosen")), QString()) << page.toString();
+        EXPECT_THAT(cutsIn(workspace().activeSubWindow()), testing::IsEmpty());
+    }
+    screenshot("items-rename-long-name");
 }
 
 TEST_F(ItemScreens, TheChoiceOfAnItemFollowsChangesMadeElsewhere)

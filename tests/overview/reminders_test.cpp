@@ -4,6 +4,7 @@
 #include "overview/birthday_lists.h"
 #include "support/main_window_fixture.h"
 #include "support/readers.h"
+#include "support/shown_values.h"
 #include "ui/list_view.h"
 
 #include <QDialog>
@@ -283,6 +284,23 @@ TEST(BirthdayLists, LeaveUnitAndMobileEmptyWithoutThoseItems)
     EXPECT_EQ(list.text(0, BirthdayList::Unit) + list.text(0, BirthdayList::BirthDate) +
                   list.text(0, BirthdayList::Mobile),
               u"1990.03.18"_s);
+}
+
+TEST_F(Reminders, OnASmallDisplayTheBirthdaysShowNumbersAndDatesWholeWithoutScrollingSideways)
+{
+    windowSize = {1024, 700};
+    launch();
+    showPage(u"本月内");
+    screenshot("overview-birthdays-small");
+    const auto* list = find<ui::ListView>("month/list");
+    ASSERT_EQ(list->text(0, 5), u"1965.03.18"_s);
+    for (const int column : {0, 5, 6}) {
+        for (int row = 0; row < list->rowCount(); ++row)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->text(row, column)) + 8,
+                      list->columnWidth(column))
+                << list->text(row, column).toStdString();
+    }
+    EXPECT_THAT(cutsIn(find("Cont_shrts")), testing::IsEmpty());
 }
 
 TEST_F(Reminders, NoPanelCoversAnotherOrTheClock)

@@ -36,6 +36,39 @@ protected:
     }
 };
 
+TEST_F(ModifyScreen, OnASmallDisplayLongNamesWrapTheFormGoesTwoBoxesARowAndThePhotoGivesWay)
+{
+    const QString names[] = {u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s,
+                             u"乙类岗位技能鉴定结果与年度考核综合评定等级说明书及其全部附件"_s,
+                             u"丙种特殊工种上岗资格证书编号及发证机关全称登记表格的备注栏目"_s};
+    dbf::Columns items;
+    for (const QString& name : names)
+        items.push_back(store::itemColumn(name, store::ItemKind::Text));
+    addItems(items);
+    workspace().resize(1024, 640);
+    // Not open(), which holds it to the larger display.
+    workspace().open<records::ModifyScreen>();
+    settle();
+    edit(1);
+    screenshot("modify-small");
+
+    // Beside 员工编号 in the first row stands 姓名, and the next row begins with 性别.
+    EXPECT_EQ(find("Combo2")->x(), find("Combo1")->x());
+    EXPECT_LT(find("photo")->width(), find("photo")->sizeHint().width());
+    QWidget* more = find("Command_gdzdy1");
+    EXPECT_GE(more->width(), more->sizeHint().width());
+
+    click("Command_gdzdy1");
+    screenshot("modify-small-more");
+    QStringList shown;
+    for (const QLabel* caption : find("Cont_gdzdy1")->findChildren<QLabel*>()) {
+        if (caption->isVisible() && !caption->text().isEmpty() &&
+            caption->heightForWidth(caption->width()) <= caption->height())
+            shown.append(caption->text());
+    }
+    EXPECT_EQ(shown, QStringList({names[0] + u'：', names[1] + u'：', names[2] + u'：'}));
+}
+
 TEST_F(ModifyScreen, ASaveWithANewKeyReachesEveryRecordOfThePickedKey)
 {
     addEmployee(u"000002", u"刘堃");

@@ -1,4 +1,5 @@
 #include "support/screen_fixture.h"
+#include "support/shown_values.h"
 #include "ui/boxes.h"
 #include "ui/date_boxes.h"
 #include "ui/edit_menu.h"
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include <thread>
@@ -99,6 +101,31 @@ TEST_F(Kit, OutsideTheMainWindowTheEditMenuShowsItsHelpBesideTheEntry)
         settle();
         EXPECT_FALSE(QToolTip::isVisible());
     }
+}
+
+TEST_F(Kit, AReadOnlyValueTakesTheLinesItNeedsAndWhereItIsCutStillComesWholeAndLiteralInItsTip)
+{
+    const QString value = u"内蒙古自治区呼伦贝尔市<b>鄂温克族自治旗巴彦托海镇一街18号"_s;
+    const auto tipOf = [](QWidget* box) {
+        QHelpEvent hover(QEvent::ToolTip, {}, {});
+        QApplication::sendEvent(box, &hover);
+        return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+    };
+    QWidget holder;
+    TextBox* box = TextBox::readOnly("shown");
+    box->setParent(&holder);
+    box->setValue(value);
+    box->setGeometry(0, 0, 110, box->heightForWidth(110));
+    holder.show();
+    settle();
+    EXPECT_EQ(faultInShownValue(box), QString());
+    EXPECT_GT(shownText(box).lines.size(), 3);
+    EXPECT_EQ(tipOf(box), QString());
+
+    box->resize(110, box->height() / 2);
+    settle();
+    EXPECT_TRUE(shownText(box).lines.back().endsWith(u'…'));
+    EXPECT_EQ(tipOf(box), value);
 }
 
 TEST_F(Kit, AnInputMethodMayComposeBeyondTheLimit)
