@@ -36,7 +36,9 @@ void FigureTable::ReportRuns(const std::vector<Run>& runs)
         if (run.run_type != Run::RT_Iteration)
             continue;
         const std::string& size = run.run_name.args;
-        const std::string name = run.run_name.function_name + (size.empty() ? "" : '/' + size);
+        std::string name = run.run_name.function_name;
+        if (!size.empty())
+            name.append(1, '/').append(size);
         values_[name].push_back(run.GetAdjustedRealTime());
         for (const auto& [counter, value] : run.counters)
             values_[name + ':' + counter].push_back(value);

@@ -38,7 +38,7 @@ print(rounds, hashlib.pbkdf2_hmac('sha256', '口令1'.encode(), bytes.fromhex(sa
 // matches.
 TEST(PasswordForm, MatchesByTheRoundsAndTheSaltThatItNames)
 {
-    const auto form = [](int rounds, QByteArray salt, QStringView password) {
+    const auto form = [](int rounds, const QByteArray& salt, QStringView password) {
         const char* make = R"(
 import hashlib, sys
 rounds, salt, password = sys.argv[1:]
