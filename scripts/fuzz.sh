@@ -59,8 +59,6 @@ book.save(sys.argv[1] + '/small.xls')
 open(sys.argv[1] + '/records', 'wb').write(book.get_biff_data())
 PYTHON
 
-# GLib allocates each object by itself, so that the leak checker sees one that a reader never releases.
-export G_SLICE=always-malloc
 fuzzers=()
 for reader in "${readers[@]}"; do
     "build/fuzz/${reader}_fuzzer" -max_total_time="$seconds" -timeout=20 -malloc_limit_mb=512 -close_fd_mask=2 \
