@@ -41,7 +41,7 @@ void FigureTable::ReportRuns(const std::vector<Run>& runs)
             name.append(1, '/').append(size);
         values_[name].push_back(run.GetAdjustedRealTime());
         for (const auto& [counter, value] : run.counters)
-            values_[name + ':' + counter].push_back(value);
+            values_[std::string(name).append(1, ':').append(counter)].push_back(value);
         std::cerr << '.';
     }
 }
