@@ -36,10 +36,12 @@ void FigureTable::ReportRuns(const std::vector<Run>& runs)
         if (run.run_type != Run::RT_Iteration)
             continue;
         const std::string& size = run.run_name.args;
-        const std::string name = run.run_name.function_name + (size.empty() ? "" : '/' + size);
+        std::string name = run.run_name.function_name;
+        if (!size.empty())
+            name.append(1, '/').append(size);
         values_[name].push_back(run.GetAdjustedRealTime());
         for (const auto& [counter, value] : run.counters)
-            values_[name + ':' + counter].push_back(value);
+            values_[std::string(name).append(1, ':').append(counter)].push_back(value);
         std::cerr << '.';
     }
 }
@@ -63,17 +65,19 @@ bool FigureTable::print(bool whole) const
             continue;
         const std::optional<double> yardstick = valueOf(figure.yardstick);
         const bool isRatio = !figure.yardstick.empty();
-        const bool isKnown = value && (yardstick || !isRatio);
-        const double judged = value.value_or(0) / yardstick.value_or(1);
+        const bool isKnown = value && (yardstick || !isRatio || figure.limitsTheMeasurement);
+        const double ratio = value.value_or(0) / yardstick.value_or(1);
+        const double judged = figure.limitsTheMeasurement ? value.value_or(0) : ratio;
         QStringList cells{QString::fromStdString(figure.caption),
                           QLocale(QLocale::English).toString(figure.size),
                           withUnit(value, figure),
                           QString::fromStdString(figure.yardstickCaption),
                           withUnit(yardstick, figure),
-                          isRatio && isKnown ? QString::number(judged, 'f', 2) : QString()};
+                          isRatio && yardstick && value ? QString::number(ratio, 'f', 2) : QString()};
         if (figure.limit && (isKnown || whole)) {
             const bool isMet = isKnown && judged <= *figure.limit;
-            cells.append(isRatio ? QString::number(*figure.limit) : withUnit(figure.limit, figure));
+            cells.append(isRatio && !figure.limitsTheMeasurement ? QString::number(*figure.limit)
+                                                                 : withUnit(figure.limit, figure));
             cells.append(isMet ? u"yes"_s : isKnown ? u"MISSED"_s : u"NOT MEASURED"_s);
             ++limits;
             met += isMet;

@@ -114,6 +114,15 @@ void addRegistersAndExchange(FigureList& list)
     list.grows("Search documents not yet read", "searchDocumentsUnread");
 }
 
+void addPasswords(FigureList& list)
+{
+    const string library = at("passwordCheckInLibrary", fewer);
+    for (const auto& [caption, benchmark] :
+         {std::pair{"Old password: last key to new boxes", "unlockNewPasswordBoxes"},
+          {"Log in: Enter to the main window", "logIn"}})
+        list.add({caption, fewer, at(benchmark, fewer), "libcrypto alone", library, 500, true});
+}
+
 } // namespace
 
 double median(std::vector<double> values)
@@ -130,6 +139,7 @@ std::vector<Figure> figures()
     addRecordsAndBrowsing(list);
     addOutputs(list);
     addRegistersAndExchange(list);
+    addPasswords(list);
     return list.figures;
 }
 

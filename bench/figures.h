@@ -20,8 +20,9 @@ struct Figure {
     int size;
     std::string measurement;
     std::string yardstickCaption;
-    std::string yardstick;       ///< empty where the limit is on the measurement itself
-    std::optional<double> limit; ///< the largest ratio allowed; none for what is only watched
+    std::string yardstick;             ///< empty where the limit is on the measurement itself
+    std::optional<double> limit;       ///< the largest ratio allowed; none for what is only watched
+    bool limitsTheMeasurement = false; ///< the limit is in the measurement's unit, the yardstick only shown
 };
 
 /// What the program promises, in the order of the table.

@@ -11,7 +11,7 @@ void tolvenar::fuzz::tryInput(BytesView input)
 }
 
 /// libgsf loses a directory entry of a damaged file now and then, some hundred bytes.
-extern "C" const char* __lsan_default_suppressions()
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
     return "leak:libglib-2.0\n";
 }

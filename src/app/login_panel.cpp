@@ -37,7 +37,9 @@ void LoginPanel::logIn()
     }
 
     const bool accepted = [&] {
-        // The check takes a second or so by design, so that a copied settings file cannot be tried fast.
+        // The check takes a third of a second or so by design, so that a copied settings file cannot be tried
+        // fast. It keeps the event loop waiting, so that keys typed ahead, such as those for the menu bar,
+        // come in their order once it is done.
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         return store::Settings(store()).checkPassword(password_->value());

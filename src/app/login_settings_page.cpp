@@ -78,9 +78,9 @@ void LoginSettingsPage::checkOldPassword()
         check_->start(settings_.passwordCheck(), old_->text());
 }
 
-void LoginSettingsPage::oldPasswordChecked(bool matches)
+void LoginSettingsPage::oldPasswordChecked()
 {
-    oldPasswordKnown_ = matches;
+    oldPasswordKnown_ = check_->answer();
     showPasswordState();
 }
 

@@ -17,7 +17,7 @@ private:
     void dropPassword(bool ticked);
     void askForPassword(bool ticked);
     void checkOldPassword();
-    void oldPasswordChecked(bool matches);
+    void oldPasswordChecked();
     bool entriesAgree();
     void savePassword();
     void showPasswordState();

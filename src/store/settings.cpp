@@ -133,10 +133,10 @@ bool Settings::hasPassword() const
     return !read(store_, loginPassword).isEmpty();
 }
 
-std::function<bool(const QString&, std::stop_token)> Settings::passwordCheck() const
+std::function<bool(const QString&)> Settings::passwordCheck() const
 {
-    return [stored = read(store_, loginPassword)](const QString& typed, const std::stop_token& stop) {
-        return passwordMatches(typed, stored, stop);
+    return [stored = read(store_, loginPassword)](const QString& typed) {
+        return passwordMatches(typed, stored);
     };
 }
 

@@ -4,7 +4,7 @@
 #include "store/layout_code.h"
 #include "store/transaction.h"
 
-#include <stop_token>
+#include <functional>
 
 namespace tolvenar::store {
 
@@ -40,10 +40,9 @@ public:
     void setBackground(const QString& path);
 
     bool hasPassword() const;
-    bool checkPassword(const QString& typed) const { return passwordCheck()(typed, {}); }
-    /// The check as a value that no longer needs the store, so that another thread may run it. Once `stop`
-    /// is requested it soon answers false.
-    std::function<bool(const QString& typed, std::stop_token stop)> passwordCheck() const;
+    bool checkPassword(const QString& typed) const { return passwordCheck()(typed); }
+    /// The check as a value that no longer needs the store, so that another thread may run it.
+    std::function<bool(const QString& typed)> passwordCheck() const;
     void setPassword(const QString& password);
     void clearPassword();
 

@@ -27,12 +27,6 @@ protected:
         return menu && menu->close();
     }
 
-    void logIn(QStringView password)
-    {
-        type("password", password);
-        click("logIn");
-    }
-
     void visit(QWidget& other)
     {
         other.show();
@@ -46,7 +40,7 @@ protected:
 
 TEST_F(MainWindow, NothingLeadsToTheDataBeforeTheLogin)
 {
-    setClearPassword(u"secret");
+    setQuickPassword(u"secret"_s);
     launch();
     screenshot("login");
     desk.willBeTold(u"您输入的登录密码错误！");

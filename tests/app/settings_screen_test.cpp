@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QThreadPool>
 
 namespace tolvenar::test {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(SettingsScreen, ChangingThePasswordTakesTheOldOne)
     EXPECT_TRUE(isLocked("oldPassword"));
     click("passwordWanted");
     type("oldPassword", u"old");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !isLocked("newPassword"); }));
+    finishChecks();
     type("newPassword", u"new");
     type("newPasswordAgain", u"nwe");
     desk.willAnswerYes(u"保存到系统中吗");
@@ -102,6 +103,7 @@ TEST_F(SettingsScreen, ChangingThePasswordTakesTheOldOne)
 
     type("newPasswordAgain", u"new");
     type("oldPassword", u"wrong");
+    finishChecks();
     EXPECT_TRUE(isLocked("newPassword"));
     desk.willAnswerYes(u"保存到系统中吗");
     desk.willBeTold(u"您没有进行登录密码设置！");
@@ -109,7 +111,7 @@ TEST_F(SettingsScreen, ChangingThePasswordTakesTheOldOne)
     EXPECT_TRUE(settings().checkPassword(u"old"_s));
 
     type("oldPassword", u"old");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !isLocked("newPassword"); }));
+    finishChecks();
     desk.willAnswerYes(u"保存到系统中吗");
     desk.willBeTold(u"登录密码设置完成！");
     click("savePassword");
@@ -120,26 +122,35 @@ TEST_F(SettingsScreen, ChangingThePasswordTakesTheOldOne)
     EXPECT_EQ(text("passwordState"), u"说明：当前登录【不需要】密码"_s);
 }
 
-// Keys come one by one, with the program running between them, and each asks for the slow check anew.
+// Keys come one by one, with the program running between them, and each asks for the check anew.
 TEST_F(SettingsScreen, TheOldPasswordTypedKeyByKeyOpensTheNewBoxesOnceChecked)
 {
     useSample();
-    settings().setPassword(u"k3y"_s);
+    setQuickPassword(u"k3y"_s);
     openSettings();
     showPage(u"登录设置");
     click("passwordWanted");
     EXPECT_TRUE(find("oldPassword")->hasFocus());
     for (const Qt::Key key : {Qt::Key_K, Qt::Key_3, Qt::Key_Y}) {
-        QTest::keyClick(QApplication::focusWidget(), key);
-        QTest::qWait(40);
         EXPECT_TRUE(isLocked("newPassword"));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        finishChecks();
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !isLocked("newPassword"); }, 20'000));
+    EXPECT_FALSE(isLocked("newPassword") || isLocked("newPasswordAgain"));
     press(Qt::Key_Tab);
     EXPECT_TRUE(find("newPassword")->hasFocus());
     press(Qt::Key_Backtab);
     press(Qt::Key_Backspace);
     EXPECT_TRUE(isLocked("newPassword") && isLocked("newPasswordAgain"));
+    finishChecks();
+
+    // The answer for what the box held a moment ago comes after the box has changed, and counts for nothing.
+    find<QLineEdit>("oldPassword")->insert(u"k3y"_s);
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    finishChecks();
+    EXPECT_TRUE(isLocked("newPassword"));
 }
 
 TEST_F(SettingsScreen, TheLoginPageListsTheOldPasswordLastAndStretchesThePreviewAsTheWindowDoes)

@@ -68,8 +68,7 @@ TEST_F(Reminders, NothingShowsBeforeTheLogin)
     EXPECT_EQ(text("report"), QString());
     EXPECT_EQ(names("month/list"), QString());
 
-    type("password", u"secret");
-    click("logIn");
+    logIn(u"secret");
     EXPECT_TRUE(bothShown());
     EXPECT_THAT(text("report"), HasText(u"目前员工总数为15位。"_s));
 }

@@ -1,3 +1,4 @@
+#include "store/password.h"
 #include "support/readers.h"
 #include "support/store_fixture.h"
 
@@ -30,11 +31,30 @@ print(rounds, hashlib.pbkdf2_hmac('sha256', '口令1'.encode(), bytes.fromhex(sa
     EXPECT_EQ(runPython(check, {form}).trimmed(), u"600000 True"_s);
     EXPECT_TRUE(settings().checkPassword(u"口令1"_s));
     EXPECT_FALSE(settings().checkPassword(form));
-    // A check that is no longer wanted gives up, and says no.
-    std::stop_source dropped;
-    dropped.request_stop();
-    EXPECT_FALSE(settings().passwordCheck()(u"口令1"_s, dropped.get_token()));
     EXPECT_EQ(settings().unit().name, u"示例机械厂"_s);
+}
+
+// A stored form names its rounds and its salt, so that a form made with other rounds, elsewhere, still
+// matches.
+TEST(PasswordForm, MatchesByTheRoundsAndTheSaltThatItNames)
+{
+    const auto form = [](int rounds, const QByteArray& salt, QStringView password) {
+        const char* make = R"(
+import hashlib, sys
+rounds, salt, password = sys.argv[1:]
+print(f"pbkdf2-sha256${rounds}${salt}${hashlib.pbkdf2_hmac('sha256', password.encode(), bytes.fromhex(salt), int(rounds)).hex()}")
+)";
+        return runPython(make, {QString::number(rounds), QString::fromLatin1(salt), password.toString()})
+            .trimmed();
+    };
+    const QString few = form(3, "00112233445566778899", u"Pass 字");
+    EXPECT_TRUE(store::passwordMatches(u" Pass 字 "_s, few));
+    EXPECT_FALSE(store::passwordMatches(u"pass 字"_s, few));
+    QString otherSalt = few;
+    otherSalt[18] = u'9';
+    EXPECT_FALSE(store::passwordMatches(u"Pass 字"_s, otherSalt));
+    EXPECT_TRUE(store::passwordMatches(u"Pass 字"_s, form(1, "0011223344556677", u"Pass 字")));
+    EXPECT_TRUE(store::passwordMatches(u"x"_s, store::passwordForm(u"x"_s, 2)));
 }
 
 } // namespace

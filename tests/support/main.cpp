@@ -6,13 +6,12 @@
 
 #include <gmock/gmock.h>
 
-/// Qt and the libraries under it keep caches until the process ends. GLib formats some of what it keeps
-/// through the C library's vasprintf, which the quick unwinder cannot see past, so that GLib is not in the
-/// stack; none of our code calls it.
-extern "C" const char* __lsan_default_suppressions()
+/// What the leak checker passes over: PulseAudio's connection, which Qt Multimedia keeps for the life of the
+/// process and drops without freeing when no sound server answers. Only PulseAudio's own allocators name it;
+/// the quick unwinder sees no further, and none of our code calls them.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libgstreamer\nleak:libpulse\n"
-           "leak:^__vasprintf_internal$\n";
+    return "leak:^pa_xmalloc$\nleak:^pa_xmalloc0$\n";
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "store/password.h"
 #include "support/screen_fixture.h"
 
 #include <QAction>
@@ -32,12 +33,24 @@ protected:
         settle();
     }
 
-    /// Stores a password the way older data did, which is quick to check.
-    void setClearPassword(QStringView password)
+    /// Stores a password the way older data did.
+    void setClearPassword(QStringView password) { storePassword(password); }
+    /// Stores a password in its one-way form with few rounds, which the form names: checking it costs next
+    /// to nothing, so that a test sees the order of events and not the speed of the machine.
+    void setQuickPassword(const QString& password) { storePassword(store::passwordForm(password, 64)); }
+
+    /// Types it into the login panel and presses 确定.
+    void logIn(QStringView password)
+    {
+        type("password", password);
+        click("logIn");
+    }
+
+    void storePassword(QStringView form)
     {
         store::Transaction transaction(store());
         dbf::Table& table = transaction.edit(store::tables::gxhshezhi);
-        table.setText(0, table.columnIndex(u"登录密码"), password);
+        table.setText(0, table.columnIndex(u"登录密码"), form);
         transaction.commit();
     }
 

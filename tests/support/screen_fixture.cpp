@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QThreadPool>
 
 namespace tolvenar::test {
 namespace {
@@ -174,6 +175,12 @@ void ScreenTest::settle()
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+void ScreenTest::finishChecks()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    settle();
 }
 
 ui::Workspace& ScreenTest::workspace()

@@ -55,6 +55,8 @@ protected:
     void screenshot(const char* name);
     /// Lets layouts and deferred deletions happen.
     static void settle();
+    /// Waits for every check that runs beside the event loop, and lets its answer arrive.
+    static void finishChecks();
 
     ui::Workspace& workspace();
     const ui::Context& context() { return workspace().context(); }

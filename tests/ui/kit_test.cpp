@@ -11,10 +11,13 @@
 #include <QClipboard>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QThreadPool>
 #include <QToolTip>
 
+#include <mutex>
 #include <thread>
 
 namespace tolvenar::test {
@@ -237,36 +240,56 @@ TEST_F(Kit, AScreenWhoseFirstBoxIsShutOpensWithTheFocusOnTheFirstControlAtWork)
     EXPECT_TRUE(find("date")->isAncestorOf(focused)) << focused->objectName().toStdString();
 }
 
-TEST_F(Kit, ASlowCheckAnswersForTheLatestContentAloneAndStopsTheEarlierOnes)
+TEST_F(Kit, ASlowCheckAnswersForTheLatestContentAloneAndSkipsWhatWasDroppedBeforeItBegan)
 {
+    // One thread, so that a check started while another runs waits for it.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    const auto restore = qScopeGuard([&] { pool.setMaxThreadCount(threads); });
+
     LatestCheck check;
-    std::vector<QString> answers;
-    QObject::connect(&check, &LatestCheck::answered,
-                     [&](bool yes) { answers.push_back(yes ? u"yes"_s : u"no"_s); });
-    std::atomic<int> stopped = 0;
+    QStringList answers;
+    QObject::connect(&check, &LatestCheck::answered, [&] {
+        try {
+            answers.append(check.answer() ? u"yes"_s : u"no"_s);
+        } catch (const Failure& failure) {
+            answers.append(QString::fromStdString(failure.what()));
+        }
+    });
+    std::mutex guard;
+    QStringList checked;
     std::atomic<bool> released = false;
-    // Each check waits until it is stopped or let go, as a slow one would still be running.
-    const LatestCheck::Check slow = [&](const QString& content, std::stop_token stop) {
-        while (!stop.stop_requested() && !released)
+    const LatestCheck::Check slow = [&](const QString& content) {
+        {
+            const std::scoped_lock lock(guard);
+            checked.append(content);
+        }
+        while (!released)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        stopped += stop.stop_requested();
         return content == u"abc";
     };
-    for (const QString& content : {u"a"_s, u"ab"_s, u"abc"_s}) {
-        check.start(slow, content);
-        QTest::qWait(20);
-    }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped == 2; }));
-    EXPECT_TRUE(answers.empty());
-    released = true;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }));
-    QTest::qWait(20);
-    EXPECT_EQ(answers, std::vector{u"yes"_s});
-
+    check.start(slow, u"a"_s);
+    while (checked.isEmpty())
+        std::this_thread::yield();
     check.start(slow, u"ab"_s);
+    check.start(slow, u"abc"_s);
+    EXPECT_TRUE(check.isRunning());
+    released = true;
+    finishChecks();
+    EXPECT_EQ(checked, (QStringList{u"a"_s, u"abc"_s}));
+    EXPECT_EQ(answers, QStringList{u"yes"_s});
+    EXPECT_FALSE(check.isRunning());
+
+    check.start(slow, u"abc"_s);
     check.stop();
-    QTest::qWait(50);
-    EXPECT_EQ(answers.size(), 1U);
+    finishChecks();
+    EXPECT_EQ(answers.size(), 1);
+
+    // What a check throws reaches the thread that asks for the answer.
+    check.start([](const QString&) -> bool { throw Failure(u"no key"_s); }, u"a"_s);
+    finishChecks();
+    EXPECT_EQ(answers, (QStringList{u"yes"_s, u"no key"_s}));
 }
 
 } // namespace
