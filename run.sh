@@ -15,5 +15,4 @@ folder=${1:-${XDG_DATA_HOME:-$HOME/.local/share}/tolvenar}
 
 mkdir -p -- "$(dirname -- "$folder")"
 [[ -d $folder ]] || mkdir -m 700 -- "$folder"
-cd -- "$folder"
-exec "$root/build/release/tolvenar"
+exec "$root/build/release/tolvenar" "$folder"

@@ -3,6 +3,7 @@
 #include "app/instance_lock.h"
 #include "app/main_window.h"
 #include "app/media.h"
+#include "app/program_folder.h"
 #include "core/errors.h"
 #include "core/gbk.h"
 #include "exchange/import_template.h"
@@ -13,9 +14,10 @@
 #include "ui/keys.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QThreadPool>
+
+#include <cstdio>
 
 namespace tolvenar::app {
 
@@ -30,18 +32,18 @@ void prepareProgramFolder(store::Store& store, const std::function<void()>& abou
 
 namespace {
 
-int run(ui::DialogDesk& desk)
+int run(ui::DialogDesk& desk, const QString& folder)
 {
     if (!gbk::isAvailable())
         throw Refusal(u"本机的Qt缺少GBK编码支持，系统无法运行！"_s);
-    const InstanceLock lock(QDir::currentPath());
+    const InstanceLock lock(folder);
 
     // Qt lists the system's fonts on first use, which takes as long as reading the tables.
     QThreadPool::globalInstance()->start([font = QApplication::font()] { QFontMetrics(font).height(); });
 
     FileSystem files;
     const Clock clock;
-    store::Store store(QDir::currentPath(), files, clock);
+    store::Store store(folder, files, clock);
     prepareProgramFolder(store, [&desk = static_cast<ui::Desk&>(desk)] {
         desk.flash(u"正在整理员工资料数据库，请等待一会儿........"_s);
     });
@@ -59,6 +61,12 @@ int run(ui::DialogDesk& desk)
 int qirn_main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    // Qt has taken its own options out of the arguments by now.
+    const std::optional<QString> folder = programFolder(QApplication::arguments().mid(1));
+    if (!folder) {
+        std::fputs(qPrintable(QString::fromUtf16(programUsage) + u'\n'), stderr);
+        return usageExitCode;
+    }
     QApplication::setApplicationName(u"Tolvenar"_s);
     // A notice may be the only window during start-up; the program ends through Desk::quit() alone.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -68,7 +76,7 @@ int qirn_main(int argc, char** argv)
 
     ui::DialogDesk desk;
     int exitCode = EXIT_FAILURE;
-    ui::attempt(desk, [&] { exitCode = run(desk); });
+    ui::attempt(desk, [&] { exitCode = run(desk, *folder); });
     return exitCode;
 }
 

@@ -10,7 +10,11 @@ namespace tolvenar::app {
 /// that takes a while.
 void prepareProgramFolder(store::Store& store, const std::function<void()>& aboutToRebuild);
 
-/// The whole run of the program, with the current folder as its program folder. Returns the exit code.
+/// How the program ends when its arguments are not what it takes.
+inline constexpr int usageExitCode = 2;
+
+/// The whole run of the program, in the program folder that its arguments name (see `programFolder`).
+/// Returns the exit code.
 int qirn_main(int argc, char** argv);
 
 } // namespace tolvenar::app

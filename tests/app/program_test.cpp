@@ -1,3 +1,5 @@
+#include "app/start_up.h"
+#include "support/locations.h"
 #include "support/running_program.h"
 #include "support/store_fixture.h"
 
@@ -26,6 +28,58 @@ TEST(Program, StartsOnceInAFolderSurvivesBeingKilledAndEndsThroughItsMenu)
     display.press(display.waitForWindow(mainWindow), u"alt Left Return"_s);
     EXPECT_EQ(third.waitForExit(), EXIT_SUCCESS);
     EXPECT_FALSE(QFile::exists(folder.filePath(u"Tolvenaris"_s)));
+}
+
+/// Everything in `folder`, by name.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST(Program, TakesItsFolderAsItsOneArgument)
+{
+    const QTemporaryDir folder;
+    const QTemporaryDir elsewhere;
+    const QTemporaryDir home;
+    const VirtualDisplay display;
+
+    RunningProgram program(display, elsewhere.path(), home.path(), {folder.path()});
+    display.waitForWindow(u"^Tolvenar（V3.1）$"_s);
+    EXPECT_TRUE(QFile::exists(folder.filePath(u"datas/qirnxszk.dbf"_s)));
+    EXPECT_TRUE(QFile::exists(folder.filePath(u"Tolvenaris"_s)));
+    EXPECT_TRUE(entriesOf(elsewhere.path()).isEmpty());
+}
+
+TEST(Program, ArgumentsThatNameNoOneFolderGetTheUsageAndNothingIsWritten)
+{
+    const QTemporaryDir elsewhere;
+    const QTemporaryDir folder;
+    const QString file = elsewhere.filePath(u"notes.txt"_s);
+    writeFile(file, "notes");
+    const QStringList cases[] = {
+        {file},
+        {elsewhere.filePath(u"missing"_s)},
+        {folder.path(), folder.path()},
+        {folder.path(), u"--"_s},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(elsewhere.path());
+        program.start(programPath(), arguments);
+        ASSERT_TRUE(program.waitForFinished(30'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), app::usageExitCode);
+        EXPECT_THAT(QString::fromUtf8(program.readAllStandardError()),
+                    HasText(u"Usage: tolvenar [FOLDER]"_s));
+        EXPECT_EQ(entriesOf(elsewhere.path()), QStringList{u"notes.txt"_s});
+        EXPECT_TRUE(entriesOf(folder.path()).isEmpty());
+        EXPECT_EQ(readFile(file), "notes");
+    }
 }
 
 } // namespace

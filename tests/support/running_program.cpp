@@ -167,7 +167,8 @@ QString VirtualDisplay::xdotool(const QStringList& arguments) const
     return runProgram(u"env"_s, xdotoolCommand(arguments));
 }
 
-RunningProgram::RunningProgram(const VirtualDisplay& display, const QString& folder, const QString& home)
+RunningProgram::RunningProgram(const VirtualDisplay& display, const QString& folder, const QString& home,
+                               const QStringList& arguments)
 {
     // Nothing of the developer's desktop comes along: no input method, theme, scale or dialog history.
     QProcessEnvironment environment;
@@ -183,7 +184,7 @@ RunningProgram::RunningProgram(const VirtualDisplay& display, const QString& fol
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(programPath(), QStringList());
+    process_.start(programPath(), arguments);
     if (!process_.waitForStarted(patience))
         throw Failure(u"%1 did not start: %2"_s.arg(programPath(), process_.errorString()));
 }

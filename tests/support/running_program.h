@@ -48,10 +48,12 @@ private:
     mutable QStringList pressed_;
 };
 
-/// The real program, started in a program folder, for a user who has nothing but `home`.
+/// The real program, started in a folder with `arguments`, for a user who has nothing but `home`. Without
+/// arguments that folder is its program folder.
 class RunningProgram {
 public:
-    RunningProgram(const VirtualDisplay& display, const QString& folder, const QString& home);
+    RunningProgram(const VirtualDisplay& display, const QString& folder, const QString& home,
+                   const QStringList& arguments = {});
     ~RunningProgram() { kill(); }
 
     /// Nothing when it does not end by itself.
