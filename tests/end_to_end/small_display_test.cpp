@@ -7,15 +7,9 @@
 namespace tolvenar::test {
 namespace {
 
-/// An office display of 1024×768.
-class SmallDisplay : public BusyWorkspaceTest {
+/// Every screen open, each looked through for what a clerk could not read whole.
+class EveryScreenTest : public BusyWorkspaceTest {
 protected:
-    void SetUp() override
-    {
-        windowSize = {1024, 700};
-        BusyWorkspaceTest::SetUp();
-    }
-
     void expectEveryScreenWhole(const QString& pictures)
     {
         for (QMdiSubWindow* each : workspace().subWindowList()) {
@@ -25,6 +19,16 @@ protected:
             screenshot(qPrintable(pictures + name));
             EXPECT_THAT(cutsIn(each), testing::IsEmpty()) << name.toStdString();
         }
+    }
+};
+
+/// An office display of 1024×768.
+class SmallDisplay : public EveryScreenTest {
+protected:
+    void SetUp() override
+    {
+        windowSize = {1024, 700};
+        EveryScreenTest::SetUp();
     }
 };
 
@@ -39,12 +43,12 @@ TEST_F(SmallDisplay, EveryScreenShowsItsValuesWholeWithoutScrollingSideways)
 
 /// Three items that the clerk named with all the 30 characters that a name may have, and values of all
 /// the 60 bytes that a text item holds, on a display of 1366×768 and of 1024×768.
-class LongNames : public SmallDisplay, public testing::WithParamInterface<int> {
+class LongNames : public EveryScreenTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
         windowSize = {GetParam(), 700};
-        BusyWorkspaceTest::SetUp();
+        EveryScreenTest::SetUp();
     }
 
     void adaptSample() override
