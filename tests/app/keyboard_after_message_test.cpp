@@ -158,6 +158,7 @@ TEST_F(KeyboardAfterMessage, AfterTheRegistersNoTwoClosesCloseBothScreens)
     EXPECT_THAT(answered().toStdString(), testing::StartsWith("您确定要删除"));
     EXPECT_FALSE(focused().isEmpty());
     key(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(focused(), u"Combo1"_s);
     key(Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(openScreens(), 0);
 }
