@@ -5,6 +5,7 @@
 #include "ui/file_dialog.h"
 #include "ui/icons.h"
 #include "ui/layouts.h"
+#include "ui/modal.h"
 #include "ui/print_dialogs.h"
 #include "ui/style_sheet.h"
 
@@ -31,7 +32,7 @@ int showMessage(QWidget* window, Title title, const QString& text, const QIcon& 
     box.setIconPixmap(icon.pixmap(QSize(36, 36), box.devicePixelRatio()));
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     styled(box.defaultButton(), Look::Primary);
-    return box.exec();
+    return runModal(box);
 }
 
 } // namespace
@@ -92,7 +93,7 @@ std::optional<QString> DialogDesk::askText(const QString& title, const QString& 
     fill(&dialog, Column{label(prompt), box, gap(spacing / 2), Row{stretch, accept, cancel}}, screenMargin);
     accept->setDefault(true);
     box->revisit();
-    return dialog.exec() == QDialog::Accepted ? std::optional(box->text()) : std::nullopt;
+    return runModal(dialog) == QDialog::Accepted ? std::optional(box->text()) : std::nullopt;
 }
 
 QString DialogDesk::chooseFolder(const QString& title, const QString& prompt)

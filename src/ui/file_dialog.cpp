@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 #include "ui/icons.h"
 #include "ui/layouts.h"
+#include "ui/modal.h"
 
 #include <QAbstractFileIconProvider>
 #include <QDialogButtonBox>
@@ -61,7 +62,7 @@ QString FileDialog::choose()
     if (const auto* buttons = findChild<QDialogButtonBox*>())
         styled(buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open),
                Look::Primary);
-    return exec() == Accepted ? QDir::cleanPath(selectedFiles().value(0)) : QString();
+    return runModal(*this) == Accepted ? QDir::cleanPath(selectedFiles().value(0)) : QString();
 }
 
 } // namespace tolvenar::ui

@@ -7,6 +7,7 @@
 #include "ui/file_dialog.h"
 #include "ui/guard.h"
 #include "ui/layouts.h"
+#include "ui/modal.h"
 #include "ui/overlays.h"
 #include "ui/page_view.h"
 
@@ -139,7 +140,7 @@ void previewPrint(const print::Document& document, Desk& desk, QWidget* window)
     const QSize room = dialog.screen()->availableSize() * 0.9;
     dialog.resize(std::min(room.width(), 1080), room.height());
     view->setFocus();
-    dialog.exec();
+    runModal(dialog);
 }
 
 bool choosePrinterAndPrint(const print::Document& document, Desk& desk, QWidget* window)
@@ -155,7 +156,7 @@ bool choosePrinterAndPrint(const print::Document& document, Desk& desk, QWidget*
     printer.setPageOrientation(layout.orientation());
     QPrintDialog dialog(&printer, window);
     dialog.setMinMax(1, document.pageCount());
-    if (dialog.exec() != QDialog::Accepted)
+    if (runModal(dialog) != QDialog::Accepted)
         return false;
 
     const std::vector<int> pages = chosenPages(document, printer);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -67,6 +68,12 @@ public:
         connect(screen, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
         connect(screen, &Screen::dismissed, this, &QWidget::close);
         screen->installEventFilter(this);
+        // The workspace closes the window in front by these keys, whatever has the focus; two claims on
+        // a key would leave it with neither.
+        for (QAction* action : systemMenu() ? systemMenu()->actions() : QList<QAction*>()) {
+            if (action->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+                action->setShortcuts({});
+        }
     }
 
     /// Where the title bar lies, in the workspace; empty for a window without one.
@@ -162,16 +169,20 @@ Workspace::Workspace(store::Store& store, Desk& desk) : context_{store, desk, *t
     setBackground(colors::canvas);
     setActivationOrder(ActivationHistoryOrder);
     setOption(DontMaximizeSubWindowOnActivation);
-    // Ctrl+F4 closes the window in front on every desktop, wherever the focus is; Qt's own bindings, which
-    // each window answers while it holds the focus, may lack it.
-    if (const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
-        !QKeySequence::keyBindings(QKeySequence::Close).contains(ctrlF4)) {
-        auto* closing = new QAction(this);
-        closing->setShortcut(ctrlF4);
-        closing->setShortcutContext(Qt::WindowShortcut);
-        connect(closing, &QAction::triggered, this, &QMdiArea::closeActiveSubWindow);
-        addAction(closing);
+    // Ctrl+F4 and Ctrl+W close the window in front on every desktop, wherever the focus is. Qt's own
+    // bindings, which each window answers only while it holds the focus, may lack one of them, and give
+    // way to these (ScreenWindow).
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        if (!closeKeys.contains(key))
+            closeKeys.append(key);
     }
+    auto* closing = new QAction(this);
+    closing->setShortcuts(closeKeys);
+    closing->setShortcutContext(Qt::WindowShortcut);
+    connect(closing, &QAction::triggered, this, &QMdiArea::closeActiveSubWindow);
+    addAction(closing);
 }
 
 Workspace::~Workspace()

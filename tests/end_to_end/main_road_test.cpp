@@ -32,6 +32,8 @@ protected:
 
     void press(QStringView keys) { display_.press(mainWindow_, keys.toString()); }
     void type(const QString& text) { display_.type(mainWindow_, text); }
+    /// Right after a dialog, without giving the main window the focus.
+    void goOn(QStringView keys) { display_.goOnPressing(mainWindow_, keys.toString()); }
 
     /// Waits for a dialog, and closes it with Enter.
     void accept(const QString& title, const QString& entry = {})
@@ -66,7 +68,10 @@ protected:
     void addTwoEmployees()
     {
         chooseFromMenuBar(0, 0);
-        press(u"Return"); // takes the proposed number
+        press(u"shift+Tab Return"); // 增加, without a name
+        accept(sincere);
+        // From 增加, where the keys went on after the refusal, to the proposed number.
+        goOn(u"Tab Return");
         type(colleague);
         press(u"shift+Tab*2 Return"); // 增加
         accept(sincere);
@@ -78,7 +83,7 @@ protected:
         accept(u"^查找并收集照片$"_s, u"photo.jpg"_s);
         press(u"Return"); // the photo buttons have gone, and 增加 is next
         accept(sincere);
-        press(u"ctrl+F4");
+        goOn(u"ctrl+F4");
     }
 
     void browse() { chooseFromMenuBar(1, 0); }

@@ -93,9 +93,14 @@ void VirtualDisplay::waitUntilGone(const QString& window) const
 
 void VirtualDisplay::press(const QString& window, const QString& keys) const
 {
-    pressed_.append(keys);
     waitUntilIdle(window);
     xdotool({u"windowfocus"_s, window});
+    goOnPressing(window, keys);
+}
+
+void VirtualDisplay::goOnPressing(const QString& window, const QString& keys) const
+{
+    pressed_.append(keys);
     for (const QString& key : keys.split(u' ')) {
         for (int times = key.contains(u'*') ? key.section(u'*', 1).toInt() : 1; times > 0; --times) {
             waitUntilIdle(window);

@@ -30,6 +30,9 @@ public:
 
     /// Gives the window the focus and presses keys, named as in "alt Right*3 shift+Tab Return".
     void press(const QString& window, const QString& keys) const;
+    /// Presses keys wherever the window system sends them, as a clerk does who goes on without a click,
+    /// and waits for the window after each.
+    void goOnPressing(const QString& window, const QString& keys) const;
     void type(const QString& window, const QString& text) const;
 
 private:
