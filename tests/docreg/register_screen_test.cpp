@@ -163,6 +163,7 @@ TEST_F(RegisterScreen, EachReaderTypedAheadGoesToItsOwnCell)
     }
     typeAhead(keys);
     EXPECT_TRUE(find("Edit4")->hasFocus());
+    screenshot("docreg-readers-typed-ahead");
 
     commit(u"您想继续【批办】吗？");
     EXPECT_EQ(dbfread(store().path(describe(in).table.tableFile())).value(1).value(10), signOff.join(u'\n'));
