@@ -52,7 +52,8 @@ private:
     QStringList& names_;
 };
 
-/// Tab walks into the grid, through its cells and out again, as it does through the slip's other boxes.
+/// Tab walks into the grid, through its cells and out again, as it does through the slip's other boxes, and
+/// Enter walks with it between the cells. Shift+Tab comes back in at the last cell.
 class ReaderGrid : public QTableView {
 public:
     ReaderGrid(ReaderRows* rows, QStringList& names)
@@ -88,6 +89,8 @@ protected:
         QTableView::focusInEvent(event);
         if (event->reason() == Qt::TabFocusReason)
             editAt(model()->index(0, 0));
+        else if (event->reason() == Qt::BacktabFocusReason)
+            editAt(model()->index(model()->rowCount() - 1, ReaderRows::ColumnCount - 1));
     }
 
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override

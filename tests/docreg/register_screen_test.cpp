@@ -183,6 +183,13 @@ TEST_F(RegisterScreen, EnterMovesOnFromAReaderSlowlyTypedOver)
     press(Qt::Key_Tab);
     EXPECT_EQ(readers()->index(0, 0).data().toString() + u'|' + readers()->index(0, 1).data().toString(),
               u"EEE|FFF"_s);
+
+    // Coming back from below, the clerk is in the last cell.
+    find("Edit4")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab);
+    typeAhead(u"2026.1.2\n");
+    EXPECT_EQ(readers()->index(1, 1).data().toString(), u"2026.01.02"_s);
+    EXPECT_TRUE(find("Edit4")->hasFocus());
 }
 
 TEST_F(RegisterScreen, AsksBeforeAnOutgoingNumberIsOverwritten)
