@@ -2,12 +2,12 @@
 
 #include "docreg/register.h"
 #include "ui/boxes.h"
+#include "ui/cell_delegate.h"
 #include "ui/controls.h"
 #include "ui/layouts.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace tolvenar::docreg {
@@ -19,9 +19,9 @@ namespace {
 constexpr int rowHeight = 28;
 
 /// A name is typed or picked, and is then on offer for the other rows; a date is typed.
-class ReaderDelegate : public QStyledItemDelegate {
+class ReaderDelegate : public CellDelegate {
 public:
-    ReaderDelegate(QStringList& names, QObject* parent) : QStyledItemDelegate(parent), names_(names) {}
+    ReaderDelegate(QStringList& names, QObject* parent) : CellDelegate(parent), names_(names) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
@@ -42,7 +42,7 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::setModelData(editor, model, index);
+        CellDelegate::setModelData(editor, model, index);
         const QString text = index.data().toString();
         if (index.column() == ReaderRows::Name && !text.isEmpty() && !names_.contains(text))
             names_.append(text);
@@ -52,7 +52,8 @@ private:
     QStringList& names_;
 };
 
-/// Tab walks into the grid, through its cells and out again, as it does through the slip's other boxes.
+/// Tab walks into the grid, through its cells and out again, as it does through the slip's other boxes, and
+/// Enter walks with it between the cells. Shift+Tab comes back in at the last cell.
 class ReaderGrid : public QTableView {
 public:
     ReaderGrid(ReaderRows* rows, QStringList& names)
@@ -88,6 +89,8 @@ protected:
         QTableView::focusInEvent(event);
         if (event->reason() == Qt::TabFocusReason)
             editAt(model()->index(0, 0));
+        else if (event->reason() == Qt::BacktabFocusReason)
+            editAt(model()->index(model()->rowCount() - 1, ReaderRows::ColumnCount - 1));
     }
 
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override

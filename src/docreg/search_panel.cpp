@@ -6,6 +6,7 @@
 #include "docreg/year_archive.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 
 namespace tolvenar::docreg {
 
@@ -17,7 +18,8 @@ const QStringList senderColumns{u"来文单位"_s};
 
 } // namespace
 
-SearchPanel::SearchPanel(const Context& context) : Panel(context, "Cont_ll1")
+SearchPanel::SearchPanel(const Context& context)
+    : Panel(context, "Cont_ll1"), search_(button(u"确定", "search", &SearchPanel::confirmed))
 {
     const QStringList title{column_names::title};
     const QStringList processed{column_names::processed};
@@ -56,9 +58,7 @@ SearchPanel::SearchPanel(const Context& context) : Panel(context, "Cont_ll1")
             note(
                 u"  【确定】后，在文件列表中选择后，才能显示文件资料；浏览结果只能输出、打印，不能修改、删除。"),
             stretch,
-            Row{stretch,
-                withToolTip(styled(button(u"确定", "search", &SearchPanel::confirmed), Look::Primary),
-                            u"确定浏览条件"),
+            Row{stretch, withToolTip(styled(search_, Look::Primary), u"确定浏览条件"),
                 withToolTip(button(u"返回", "back", &SearchPanel::abandoned), u"退出本页面")},
         },
         screenMargin);
@@ -139,6 +139,15 @@ Query SearchPanel::query() const
         }
     }
     return query;
+}
+
+void SearchPanel::keyPressEvent(QKeyEvent* event)
+{
+    // What the boxes, ticks and spinners leave of Enter; a button takes its own.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        search_->click();
+    else
+        Panel::keyPressEvent(event);
 }
 
 void SearchPanel::refresh()

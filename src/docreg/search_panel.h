@@ -24,6 +24,10 @@ signals:
     void confirmed();
     void abandoned();
 
+protected:
+    /// Enter anywhere on the panel searches.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     /// What a condition looks at in incoming and in outgoing documents; nothing where it is not for that
     /// kind.
@@ -49,6 +53,7 @@ private:
     QCheckBox* tickBox(int number, QStringView caption);
     void refresh();
 
+    QPushButton* search_;
     Kind kind_ = Kind::Incoming;
     std::vector<TextRow> texts_;
     std::vector<DateRow> dates_;

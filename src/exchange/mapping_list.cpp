@@ -1,11 +1,11 @@
 #include "exchange/mapping_list.h"
 
 #include "ui/boxes.h"
+#include "ui/cell_delegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 
 namespace tolvenar::exchange {
 namespace {
@@ -13,9 +13,10 @@ namespace {
 constexpr QStringView headings[] = {u"目标库字段名称", u"该字段是否需要导入", u"目标库导入序号",
                                     u"Excel表格对应的列号", u"Excel表格导入序号"};
 
-class CellBoxes : public QStyledItemDelegate {
+/// Enter goes down the import numbers (closeEditor()), not on to the next cell.
+class CellBoxes : public ui::CellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellBoxes(QObject* parent) : CellDelegate(parent, SubmitModelCache) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
@@ -33,7 +34,7 @@ public:
     {
         if (index.column() != MappingList::Tick || event->type() != QEvent::MouseButtonRelease ||
             static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            return QStyledItemDelegate::editorEvent(event, model, option, index);
+            return CellDelegate::editorEvent(event, model, option, index);
         const bool ticked = index.data(Qt::CheckStateRole).toBool();
         return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }

@@ -23,10 +23,11 @@ public:
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->key() != lineFeed)
             return false;
+        // Accepted to begin with, as Qt delivers every key: a filter that takes it must not pass it on
+        // to the parents as well.
         QKeyEvent enter(type, Qt::Key_Return, key->modifiers(), key->nativeScanCode(),
                         key->nativeVirtualKey(), key->nativeModifiers(), u"\r"_s, key->isAutoRepeat(),
                         key->count());
-        enter.setAccepted(false);
         QCoreApplication::sendEvent(watched, &enter);
         event->setAccepted(enter.isAccepted());
         return true;

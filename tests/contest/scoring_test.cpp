@@ -101,24 +101,13 @@ TEST_F(ContestScoring, MovesOnlyPastScoredPlayersAndResumesWhereItStopped)
     EXPECT_EQ(state(), u"3:001"_s);
 }
 
-// Keys come one by one through the window, as from a keyboard, with the program running between them;
-// the line feed key stands for Enter as some keyboards and typing programs send it.
+// However fast the keys come, and by whichever Enter.
 TEST_F(ContestScoring, EachScoreTypedAheadGoesToItsOwnJudge)
 {
     contest::Contest contest = speechContest();
     contest.basics.bilaicp_shul1 = 1000;
     start(contest);
-    constexpr auto lineFeed = Qt::Key(0x0a);
-    const std::pair<Qt::Key, const char*> keys[] = {
-        {Qt::Key_5, "5"},       {Qt::Key_7, "7"}, {lineFeed, "\n"},      {Qt::Key_6, "6"},
-        {Qt::Key_4, "4"},       {lineFeed, "\n"}, {Qt::Key_8, "8"},      {Qt::Key_1, "1"},
-        {Qt::Key_Return, "\r"}, {Qt::Key_9, "9"}, {Qt::Key_Enter, "\r"},
-    };
-    for (int gap = 30; const auto& [key, text] : keys) {
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWindow(), key, QString::fromLatin1(text), {});
-        QTest::qWait(gap);
-        gap = gap == 80 ? 30 : gap + 10;
-    }
+    typeAhead(u"57\n64\n81\n9\n");
     EXPECT_EQ(QStringList({text("score1"), text("score2"), text("score3"), text("score4"), text("score5")})
                   .join(u' '),
               u"57.0000 64.0000 81.0000 9.0000 0.0000"_s);

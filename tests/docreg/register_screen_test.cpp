@@ -1,8 +1,8 @@
 #include "docreg/year_archive.h"
 #include "register_fixture.h"
+#include "support/readers.h"
 #include "ui/boxes.h"
 
-#include <QApplication>
 #include <QTest>
 
 namespace tolvenar::test {
@@ -141,6 +141,55 @@ TEST_F(RegisterScreen, RegistersIncomingDocumentsOneAfterAnother)
     EXPECT_EQ(stored(in, 2).texts, expected.texts);
     EXPECT_EQ(stored(in, 2).dates, expected.dates);
     EXPECT_EQ(enabledButtons() + choices("Combo2"), u"浏览 开始 整理孙文书"_s);
+}
+
+// Enter ends a cell as Tab does, however fast the keys come, and a cell that is reached is typed over.
+TEST_F(RegisterScreen, EachReaderTypedAheadGoesToItsOwnCell)
+{
+    constexpr int readerCount = 16;
+    setReaderCount(readerCount);
+    openOn(in);
+    click("Cmd_pb1");
+    type("Edit1", u"通知");
+    sign(0, u"钱进", u"2026.3.9");
+    clickRow("Grid1", 0);
+    QString keys;
+    QStringList signOff;
+    for (int reader = 1; reader <= readerCount; ++reader) {
+        const QString name = u"R%1CCC"_s.arg(reader);
+        keys += name + u"\n2026.%1.%2\n"_s.arg(reader % 12 + 1).arg(reader + 10);
+        signOff.append(
+            u"%1▲★2026.%2.%3"_s.arg(name).arg(reader % 12 + 1, 2, 10, QChar(u'0')).arg(reader + 10));
+    }
+    typeAhead(keys);
+    EXPECT_TRUE(find("Edit4")->hasFocus());
+    screenshot("docreg-readers-typed-ahead");
+
+    commit(u"您想继续【批办】吗？");
+    EXPECT_EQ(dbfread(store().path(describe(in).table.tableFile())).value(1).value(10), signOff.join(u'\n'));
+}
+
+// Typed slowly, too; the date then is no date, and is left to be put right.
+TEST_F(RegisterScreen, EnterMovesOnFromAReaderSlowlyTypedOver)
+{
+    openOn(in);
+    click("Cmd_pb1");
+    sign(0, u"钱进", u"2026.3.9");
+    clickRow("Grid1", 0);
+    for (const QStringView keys : {u"EEE", u"\n", u"FFF"}) {
+        typeAhead(keys);
+        QTest::qWait(300);
+    }
+    press(Qt::Key_Tab);
+    EXPECT_EQ(readers()->index(0, 0).data().toString() + u'|' + readers()->index(0, 1).data().toString(),
+              u"EEE|FFF"_s);
+
+    // Coming back from below, the clerk is in the last cell.
+    find("Edit4")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab);
+    typeAhead(u"2026.1.2\n");
+    EXPECT_EQ(readers()->index(1, 1).data().toString(), u"2026.01.02"_s);
+    EXPECT_TRUE(find("Edit4")->hasFocus());
 }
 
 TEST_F(RegisterScreen, AsksBeforeAnOutgoingNumberIsOverwritten)
@@ -374,6 +423,29 @@ TEST_F(RegisterScreen, EachSearchConditionLooksAtItsOwnColumns)
     click("search");
     EXPECT_TRUE(isVisible("Cont_ll1"));
     EXPECT_EQ(text("Combo3"), u"春䶮"_s);
+}
+
+// Wherever the clerk is on the search panel, Enter searches, once; on "返回" it goes back.
+TEST_F(RegisterScreen, EnterOnTheSearchPanelSearches)
+{
+    add(fullIncoming());
+    add(document(in, u"202600008", u"关于夏季防汛的通知"));
+    openOn(in);
+    const auto enterIn = [&](const char* tick, const char* box, QStringView typed,
+                             const char* focus = nullptr) {
+        click("Cmd_ll1");
+        click(tick);
+        if (!typed.isEmpty())
+            type(box, typed);
+        find(focus ? focus : box)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        return isVisible("Cont_ll1") ? u"open"_s : text("Label_sl1");
+    };
+    EXPECT_EQ(enterIn("Check5", "Combo3", u"夏季"), u"【1条】"_s);
+    EXPECT_EQ(enterIn("Check2", "Combo2", u"00007"), u"【1条】"_s);
+    EXPECT_EQ(enterIn("Check3", "Spinner1", {}), u"【0条】"_s);
+    EXPECT_EQ(enterIn("Check7", "Check7", {}), u"【2条】"_s);
+    EXPECT_EQ(enterIn("Check5", "Combo3", u"夏季", "back"), u"【2条】"_s);
 }
 
 TEST_F(RegisterScreen, AnArchivedDocumentCanBePrintedButNotChanged)

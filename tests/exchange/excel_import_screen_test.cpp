@@ -131,6 +131,19 @@ TEST_F(ExcelImportScreen, TypedNumbersAndLettersRepairTheColumns)
     EXPECT_EQ(valuesOf(employees, u"姓名").join(u' '), u"北京市 河南省 辽宁省"_s);
 }
 
+TEST_F(ExcelImportScreen, EachNumberTypedAheadGoesToItsOwnRow)
+{
+    relateTemplate();
+    tick({0, 1, 2});
+    clickCell(0, MappingList::ImportNumber);
+    typeAhead(u"3\n1\n2\n");
+    QStringList numbers;
+    for (int row = 0; row < 3; ++row)
+        numbers.append(cell(row, MappingList::ImportNumber).data().toString());
+    EXPECT_EQ(numbers.join(u' '), u"3 1 2"_s);
+    EXPECT_EQ(list()->currentIndex(), cell(3, MappingList::ImportNumber));
+}
+
 TEST_F(ExcelImportScreen, EachRefusalLeadsBackToWhereItCanBeMended)
 {
     for (const auto& [name, message] :

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <cctype>
+
 namespace tolvenar::test {
 namespace {
 
@@ -80,6 +82,35 @@ void ScreenTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window_->focusWidget() ? window_->focusWidget() : window_.get(), key, modifiers);
     settle();
+}
+
+void ScreenTest::typeAhead(QStringView keys)
+{
+    constexpr auto lineFeed = Qt::Key(0x0a);
+    const std::pair<Qt::Key, QString> enters[] = {
+        {Qt::Key_Return, u"\r"_s}, {Qt::Key_Enter, u"\r"_s}, {lineFeed, u"\n"_s}};
+    int enter = 0;
+    const auto keyFor = [&](QChar typed) -> std::pair<Qt::Key, QString> {
+        const char character = typed.toLatin1();
+        if (typed == u'\n')
+            return enters[enter++ % std::size(enters)];
+        if (std::isdigit(character))
+            return {Qt::Key(Qt::Key_0 + character - '0'), typed};
+        if (std::isupper(character))
+            return {Qt::Key(Qt::Key_A + character - 'A'), typed};
+        return {Qt::Key_Period, typed};
+    };
+    int gap = 30;
+    int pile = 1;
+    for (qsizetype next = 0; next < keys.size(); next += pile, pile = pile % 3 + 1) {
+        for (const QChar typed : keys.mid(next, pile)) {
+            const auto [key, text] = keyFor(typed);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QApplication::postEvent(QApplication::focusWindow(), new QKeyEvent(type, key, {}, text));
+        }
+        QTest::qWait(gap);
+        gap = gap == 80 ? 30 : gap + 10;
+    }
 }
 
 void ScreenTest::pick(const char* name, QStringView entry)

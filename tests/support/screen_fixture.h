@@ -38,6 +38,10 @@ protected:
     void type(const char* name, QStringView text);
     /// Presses a key in whatever has the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Keys come through the window as from a keyboard, 30 to 80 ms apart, and now and then several at
+    /// once, as a busy program finds them waiting. Capitals, digits and points; "\n" stands for Enter, as
+    /// the main keys, the number pad and the line feed key send it in turn.
+    static void typeAhead(QStringView keys);
     /// Picks an entry of a drop-down.
     void pick(const char* name, QStringView entry);
     /// Clicks a row of a list.
