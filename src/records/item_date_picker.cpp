@@ -28,6 +28,11 @@ void ItemDatePicker::setValue(QDate date)
     showWhetherEmpty();
 }
 
+void ItemDatePicker::emptied()
+{
+    setValue({});
+}
+
 void ItemDatePicker::focusInEvent(QFocusEvent* event)
 {
     // Past midnight the picker would show yesterday, and picking yesterday would go unnoticed.

@@ -43,7 +43,11 @@ protected:
     void on(const Sender* sender, void (Owner::*signal)(Arguments...), Step step)
     {
         connect(sender, signal, this, [this, step = bound(step)](Arguments... arguments) {
-            attempt(desk(), [&] { invoke(step, arguments...); });
+            attempt(desk(), [&] {
+                if constexpr (std::is_base_of_v<QAbstractButton, Sender>)
+                    takeTypedDates();
+                invoke(step, arguments...);
+            });
         });
     }
 
@@ -65,6 +69,9 @@ protected:
     }
 
 private:
+    /// A button's step takes the dates being typed on its screen first, or refuses one that makes no date.
+    void takeTypedDates() const;
+
     template <typename Step>
     static Step bound(Step step)
     {
