@@ -15,7 +15,7 @@ public:
     void setValue(QDate date);
 
 protected:
-    void emptied() override;
+    void entryEnded(bool emptied) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:

@@ -82,7 +82,7 @@ void DatePicker::fixup(QString& input) const
         QDateEdit::fixup(input);
 }
 
-void DatePicker::emptied() {}
+void DatePicker::entryEnded(bool /*emptied*/) {}
 
 bool DatePicker::focusNextPrevChild(bool next)
 {
@@ -134,6 +134,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         setDate(date());
         lineEdit()->setText(textFromDateTime(dateTime()));
         lineEdit()->selectAll();
+        entryEnded(false);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -240,11 +241,11 @@ bool DatePicker::finishEntry()
     if (typed.isEmpty()) {
         setDate(this->date());
         lineEdit()->setText(textFromDateTime(dateTime()));
-        emptied();
     } else {
         setDate(date);
         lineEdit()->setText(textFromDateTime(dateTime()));
     }
+    entryEnded(typed.isEmpty());
     return true;
 }
 

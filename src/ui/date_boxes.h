@@ -30,8 +30,10 @@ public:
     void fixup(QString& input) const override;
 
 protected:
-    /// The clerk emptied the box and left it. A picker that cannot be blank keeps its date.
-    virtual void emptied();
+    bool isEntering() const { return entry_.has_value(); }
+    /// The entry was taken, or dropped by Escape. `emptied`: the clerk emptied the box and left it, and a
+    /// picker that cannot be blank keeps its date.
+    virtual void entryEnded(bool emptied);
 
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;

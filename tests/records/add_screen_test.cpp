@@ -192,9 +192,11 @@ TEST_F(AddScreen, ATypedDateIsStoredAsTypedWhereverTheCursorStoodOrRefused)
         }
         ASSERT_TRUE(picker->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
-        if (where == Month)
+        if (where == Month && stored != nullptr)
             screenshot("records-add-typing-date");
         press(Qt::Key_Tab);
+        if (where == Day && stored == nullptr)
+            screenshot("records-add-date-refused");
         const int rows = store().employees().rowCount();
         if (stored == nullptr) {
             EXPECT_TRUE(picker->hasFocus()) << "a date that is none keeps the box";
