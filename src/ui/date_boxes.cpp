@@ -65,8 +65,11 @@ void DatePicker::takeEntry()
 
 void DatePicker::takeEntries(const QWidget* scope)
 {
-    for (DatePicker* picker : scope->findChildren<DatePicker*>())
-        picker->takeEntry();
+    for (DatePicker* picker : scope->findChildren<DatePicker*>()) {
+        // A locked screen has nothing to take, and its close button must still close it.
+        if (picker->isEnabled())
+            picker->takeEntry();
+    }
 }
 
 QValidator::State DatePicker::validate(QString& input, int& position) const

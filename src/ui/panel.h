@@ -42,10 +42,13 @@ protected:
     template <typename Sender, typename Owner, typename... Arguments, typename Step>
     void on(const Sender* sender, void (Owner::*signal)(Arguments...), Step step)
     {
-        connect(sender, signal, this, [this, step = bound(step)](Arguments... arguments) {
+        connect(sender, signal, this, [this, sender, step = bound(step)](Arguments... arguments) {
             attempt(desk(), [&] {
-                if constexpr (std::is_base_of_v<QAbstractButton, Sender>)
-                    takeTypedDates();
+                // A box that is ticked has changed already; only a push goes on with the dates.
+                if constexpr (std::is_base_of_v<QAbstractButton, Sender>) {
+                    if (!sender->isCheckable())
+                        takeTypedDates();
+                }
                 invoke(step, arguments...);
             });
         });
