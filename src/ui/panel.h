@@ -44,11 +44,7 @@ protected:
     {
         connect(sender, signal, this, [this, sender, step = bound(step)](Arguments... arguments) {
             attempt(desk(), [&] {
-                // A box that is ticked has changed already; only a push goes on with the dates.
-                if constexpr (std::is_base_of_v<QAbstractButton, Sender>) {
-                    if (!sender->isCheckable())
-                        takeTypedDates();
-                }
+                takeTypedDates(sender);
                 invoke(step, arguments...);
             });
         });
@@ -72,8 +68,8 @@ protected:
     }
 
 private:
-    /// A button's step takes the dates being typed on its screen first, or refuses one that makes no date.
-    void takeTypedDates() const;
+    /// A push button's step takes the dates being typed on its screen first, or refuses one that is no date.
+    void takeTypedDates(const QObject* sender) const;
 
     template <typename Step>
     static Step bound(Step step)
