@@ -260,8 +260,8 @@ void DatePicker::showRefusal()
 
 QString DatePicker::refusalText() const
 {
-    const QString where = accessibleName().isEmpty() ? QString() : u"【%1】中"_s.arg(accessibleName());
-    return u"%1的【%2】不是日期，请按“2014.10.08”的样子输入，或按Esc键恢复原来的日期！"_s.arg(
+    const QString where = accessibleName().isEmpty() ? QString() : u"【%1】中的"_s.arg(accessibleName());
+    return u"对不起，%1【%2】不是日期，请按“2014.10.08”的样子输入，或按Esc键恢复原来的日期！"_s.arg(
         where, entry_.value_or(QString()));
 }
 
