@@ -34,6 +34,7 @@ void BasicsPage::showData(const BasicData& basics)
 {
     name_->setValue(basics.key.name);
     place_->setValue(basics.key.place);
+    shownDate_ = basics.key.date;
     const Day day = Day::read(basics.key.date);
     day_->year()->setValue(day.year);
     day_->month()->setValue(day.month);
@@ -47,6 +48,7 @@ void BasicsPage::clear()
 {
     name_->clear();
     place_->clear();
+    shownDate_.clear();
     showNumbers({});
     remarks_->setValue({});
 }
@@ -69,6 +71,12 @@ ContestKey BasicsPage::key()
     require(!name_->value().isEmpty(), name_, u"【竞赛名称】");
     require(!place_->value().isEmpty(), place_, u"【竞赛地点】");
     const Day day{day_->year()->value(), day_->month()->value(), day_->day()->value()};
+    // A contest stored with a day that is none keeps its key; a new one gets none.
+    if (!QDate(day.year, day.month, day.day).isValid() && day.text() != shownDate_) {
+        emit needsAttention();
+        day_->day()->setFocus(Qt::TabFocusReason);
+        throw Refusal(u"对不起，没有【%1】这一天！\n请修改【竞赛时间】。"_s.arg(day.text()));
+    }
     return {day.text(), name_->value(), place_->value()};
 }
 

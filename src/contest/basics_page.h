@@ -46,6 +46,8 @@ private:
     QCheckBox* dropsExtremes_ = ui::checkBox({}, "dropsExtremes");
     QSpinBox* fullMark_ = ui::spinner("fullMark", 0, largestMark, 0);
     ui::MemoBox* remarks_ = new ui::MemoBox("remarks");
+    /// The date of the contest shown, as stored.
+    QString shownDate_;
 };
 
 } // namespace tolvenar::contest

@@ -28,6 +28,14 @@ void ItemDatePicker::setValue(QDate date)
     showWhetherEmpty();
 }
 
+void ItemDatePicker::entryEnded(bool emptied)
+{
+    if (emptied)
+        setValue({});
+    else
+        showWhetherEmpty();
+}
+
 void ItemDatePicker::focusInEvent(QFocusEvent* event)
 {
     // Past midnight the picker would show yesterday, and picking yesterday would go unnoticed.
@@ -44,7 +52,8 @@ void ItemDatePicker::touch()
 
 void ItemDatePicker::showWhetherEmpty()
 {
-    const bool empty = !value().isValid();
+    // What is being typed is the clerk's, whatever it will come to.
+    const bool empty = !isEntering() && !value().isValid();
     if (std::exchange(shownAsEmpty_, empty) == empty)
         return;
     ui::setLook(this, empty ? ui::Look::Note : ui::Look::Plain);

@@ -15,6 +15,7 @@ public:
     void setValue(QDate date);
 
 protected:
+    void entryEnded(bool emptied) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:

@@ -57,6 +57,7 @@ void ItemSlots::addLine(const dbf::Column& item, const Clock& clock)
         if (overflows && number == unabridgedOverflowSlot)
             unabridged_ = texts_.back().box;
     }
+    box->setAccessibleName(item.name);
     if (overflows)
         box->setMinimumWidth(200);
     lines.push_back({new Caption(item.name + u'：'), box});

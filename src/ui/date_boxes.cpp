@@ -1,12 +1,19 @@
 #include "ui/date_boxes.h"
 
+#include "core/errors.h"
 #include "core/text.h"
 #include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/layouts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QToolTip>
 
 namespace tolvenar::ui {
 
@@ -21,6 +28,13 @@ DatePicker::DatePicker(const char* name, QDate date)
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setDate(date);
+    connect(this, &QDateEdit::dateTimeChanged, this, [this] {
+        // A date set from outside ends the entry.
+        if (entry_) {
+            entry_.reset();
+            markBad(false);
+        }
+    });
 }
 
 QSize DatePicker::minimumSizeHint() const
@@ -30,26 +44,237 @@ QSize DatePicker::minimumSizeHint() const
             least.height()};
 }
 
+QDate DatePicker::typedDate(const QString& text)
+{
+    static const QRegularExpression pattern(
+        uR"(^(?|(\d{4})[.\-/](\d{1,2})[.\-/](\d{1,2})|(\d{4})(\d\d)(\d\d))$)"_s);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return {};
+    return {match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt()};
+}
+
+void DatePicker::takeEntry()
+{
+    if (finishEntry())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    lineEdit()->selectAll();
+    throw Refusal(refusalText());
+}
+
+void DatePicker::takeEntries(const QWidget* scope)
+{
+    for (DatePicker* picker : scope->findChildren<DatePicker*>()) {
+        // A locked screen has nothing to take, and its close button must still close it.
+        if (picker->isEnabled())
+            picker->takeEntry();
+    }
+}
+
+QValidator::State DatePicker::validate(QString& input, int& position) const
+{
+    // An entry is free text until the box is left; the sections would put today's parts in for what is
+    // missing.
+    return entry_ ? QValidator::Intermediate : QDateEdit::validate(input, position);
+}
+
+void DatePicker::fixup(QString& input) const
+{
+    if (!entry_)
+        QDateEdit::fixup(input);
+}
+
+void DatePicker::entryEnded(bool /*emptied*/) {}
+
 bool DatePicker::focusNextPrevChild(bool next)
 {
+    if (entry_ && hasFocus() && !finishEntry()) {
+        showRefusal();
+        return true;
+    }
     // Passes over the stops that QDateEdit makes at month and day.
     return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
+void DatePicker::focusInEvent(QFocusEvent* event)
+{
+    QDateEdit::focusInEvent(event);
+    if (!entry_)
+        return;
+    showEntry(*entry_, int(entry_->size()));
+    lineEdit()->selectAll();
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event)
+{
+    if (entry_ && !finishEntry()) {
+        // The entry stays in sight, marked, and the steps of the screen refuse it.
+        lineEdit()->event(event);
+        QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
+    QDateEdit::focusOutEvent(event);
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().size() != 1 || !u".-/ "_s.contains(event->text())) {
+    if (!entry_ && startsEntry(event)) {
+        entry_ = lineEdit()->text();
+        if (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete) {
+            // A date typed over a part would take the other parts from the date shown.
+            showEntry({}, 0);
+        }
+    }
+    if (!entry_) {
         QDateEdit::keyPressEvent(event);
         return;
     }
-    // A separator ends a short month. After a full number the next one is selected already.
-    if (!lineEdit()->hasSelectedText() && currentSection() != DaySection)
-        QDateEdit::focusNextPrevChild(true);
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        entry_.reset();
+        markBad(false);
+        setDate(date());
+        lineEdit()->setText(textFromDateTime(dateTime()));
+        lineEdit()->selectAll();
+        entryEnded(false);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!finishEntry()) {
+            showRefusal();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (!finishEntry())
+            showRefusal();
+        else
+            QDateEdit::keyPressEvent(event);
+        return;
+    default: break;
+    }
+    edit(event);
+}
+
+void DatePicker::edit(QKeyEvent* event)
+{
+    // The line edit's own editing runs through the sections, which put back the date shown.
+    QLineEdit* line = lineEdit();
+    QString text = line->text();
+    int cursor = line->cursorPosition();
+    const int from = line->hasSelectedText() ? line->selectionStart() : cursor;
+    const int to = line->hasSelectedText() ? line->selectionEnd() : cursor;
+    const auto replace = [&](int start, int end, const QString& by) {
+        text.replace(start, end - start, by);
+        cursor = start + int(by.size());
+    };
+    if (event->matches(QKeySequence::SelectAll)) {
+        line->selectAll();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste))
+        replace(from, to, QGuiApplication::clipboard()->text().simplified());
+    else if (event->key() == Qt::Key_Backspace)
+        replace(from == to ? std::max(0, from - 1) : from, to, {});
+    else if (event->key() == Qt::Key_Delete)
+        replace(from, from == to ? std::min(int(text.size()), to + 1) : to, {});
+    else if (event->key() == Qt::Key_Left)
+        cursor = from == to ? std::max(0, cursor - 1) : from;
+    else if (event->key() == Qt::Key_Right)
+        cursor = from == to ? std::min(int(text.size()), cursor + 1) : to;
+    else if (event->key() == Qt::Key_Home)
+        cursor = 0;
+    else if (event->key() == Qt::Key_End)
+        cursor = int(text.size());
+    else if (event->text().size() == 1 && event->text().front().isPrint())
+        replace(from, to, event->text());
+    else {
+        event->ignore();
+        return;
+    }
+    const bool edited = text != line->text();
+    showEntry(text, cursor);
+    markBad(false);
+    if (edited)
+        emit line->textEdited(text);
 }
 
 void DatePicker::wheelEvent(QWheelEvent* event)
 {
     event->ignore();
+}
+
+bool DatePicker::startsEntry(const QKeyEvent* event) const
+{
+    if (isReadOnly())
+        return false;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+        event->matches(QKeySequence::Paste))
+        return true;
+    const QString text = event->text();
+    return text.size() == 1 && (text.front().isDigit() || u".-/"_s.contains(text));
+}
+
+void DatePicker::showEntry(const QString& entry, int cursor)
+{
+    // Unheard by the sections, which would put the date back as soon as the cursor moved into another part.
+    entry_ = entry;
+    const QSignalBlocker unheard(lineEdit());
+    lineEdit()->setText(entry);
+    lineEdit()->setCursorPosition(cursor);
+}
+
+bool DatePicker::finishEntry()
+{
+    if (!entry_)
+        return true;
+    const QString typed = entry_->trimmed();
+    const QDate date = typedDate(typed);
+    if (!typed.isEmpty() && !date.isValid()) {
+        markBad(true);
+        return false;
+    }
+    entry_.reset();
+    markBad(false);
+    if (typed.isEmpty()) {
+        setDate(this->date());
+        lineEdit()->setText(textFromDateTime(dateTime()));
+    } else {
+        setDate(date);
+        lineEdit()->setText(textFromDateTime(dateTime()));
+    }
+    entryEnded(typed.isEmpty());
+    return true;
+}
+
+void DatePicker::showRefusal()
+{
+    lineEdit()->selectAll();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalText(), this);
+}
+
+QString DatePicker::refusalText() const
+{
+    const QString where = accessibleName().isEmpty() ? QString() : u"【%1】中的"_s.arg(accessibleName());
+    return u"对不起，%1【%2】不是日期，请按“2014.10.08”的样子输入，或按Esc键恢复原来的日期！"_s.arg(
+        where, entry_.value_or(QString()));
+}
+
+void DatePicker::markBad(bool bad)
+{
+    if (property("badEntry").toBool() == bad)
+        return;
+    setProperty("badEntry", bad);
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        style()->unpolish(this);
+        style()->polish(this);
+        update();
+    }
 }
 
 DateSpinners::DateSpinners(const char* name, QDate date)

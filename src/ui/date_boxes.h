@@ -7,6 +7,10 @@ class QSpinBox;
 namespace tolvenar::ui {
 
 /// Always holds a date, typed as 2014.10.08 or picked from a calendar. Tab leaves it in one press.
+///
+/// Typing replaces the whole date, wherever the cursor stands: 1985.03.15, 1985-03-15, 1985/3/15 and
+/// 19850315 are taken as they stand once the box is left. An entry that makes no date keeps the box,
+/// marked, until it is mended or Escape brings the date back, and refuses every step of its screen.
 class DatePicker : public QDateEdit {
 public:
     DatePicker(const char* name, QDate date);
@@ -14,10 +18,42 @@ public:
     /// However narrow the room, a date shows whole.
     QSize minimumSizeHint() const override;
 
+    /// The date that the text stands for, in one of the four typed forms; the empty date for any other text.
+    static QDate typedDate(const QString& text);
+
+    /// Takes what is being typed. Refuses, and takes the keyboard, when it makes no date.
+    void takeEntry();
+    /// Takes what is being typed in each date box of `scope`; refuses at the first that makes no date.
+    static void takeEntries(const QWidget* scope);
+
+    QValidator::State validate(QString& input, int& position) const override;
+    void fixup(QString& input) const override;
+
 protected:
+    bool isEntering() const { return entry_.has_value(); }
+    /// The entry was taken, or dropped by Escape. `emptied`: the clerk emptied the box and left it, and a
+    /// picker that cannot be blank keeps its date.
+    virtual void entryEnded(bool emptied);
+
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool startsEntry(const QKeyEvent* event) const;
+    /// Edits the entry as plain text.
+    void edit(QKeyEvent* event);
+    void showEntry(const QString& entry, int cursor);
+    /// Ends the entry if it makes a date or is empty; says whether it did.
+    bool finishEntry();
+    void showRefusal();
+    QString refusalText() const;
+    void markBad(bool bad);
+
+    /// What is being typed, or what was typed and makes no date; none while the box shows its date.
+    std::optional<QString> entry_;
 };
 
 /// Year, month and day in three spinners, which need not make a date.

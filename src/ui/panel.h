@@ -42,8 +42,11 @@ protected:
     template <typename Sender, typename Owner, typename... Arguments, typename Step>
     void on(const Sender* sender, void (Owner::*signal)(Arguments...), Step step)
     {
-        connect(sender, signal, this, [this, step = bound(step)](Arguments... arguments) {
-            attempt(desk(), [&] { invoke(step, arguments...); });
+        connect(sender, signal, this, [this, sender, step = bound(step)](Arguments... arguments) {
+            attempt(desk(), [&] {
+                takeTypedDates(sender);
+                invoke(step, arguments...);
+            });
         });
     }
 
@@ -65,6 +68,9 @@ protected:
     }
 
 private:
+    /// A push button's step takes the dates being typed on its screen first, or refuses one that is no date.
+    void takeTypedDates(const QObject* sender) const;
+
     template <typename Step>
     static Step bound(Step step)
     {

@@ -58,10 +58,15 @@ TEST_F(ContestSetup, AsksForEachMissingValueAndCutsTheKeyToItsColumns)
     type("month", u"2");
     type("day", u"31");
     click("dropsExtremes");
+    desk.willBeTold(u"对不起，没有【2026年02月31日】这一天！\n请修改【竞赛时间】。"_s);
+    click("add");
+    EXPECT_TRUE(find("day")->hasFocus());
+    EXPECT_EQ(stored(u"竞赛名称"), QString());
+    type("day", u"28");
     desk.willBeTold(u"基本资料已保存完毕！");
     click("add");
     EXPECT_EQ(stored(u"竞赛名称") + stored(u"竞赛时间") + stored(u"高低分"),
-              tooLong.first(80) + u"2026年02月31日False"_s);
+              tooLong.first(80) + u"2026年02月28日False"_s);
     EXPECT_EQ(text("add") + commands(), u"添加10000"_s);
 
     clickRow("contests", 0);

@@ -1,9 +1,12 @@
+#include "core/dates.h"
 #include "records/add_screen.h"
+#include "records/item_date_picker.h"
 #include "records/modify_screen.h"
 #include "records_fixture.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QTest>
 
 namespace tolvenar::test {
@@ -137,6 +140,103 @@ TEST_F(AddScreen, UntouchedDatesStayEmptyPastMidnight)
     add();
     EXPECT_THAT((QStringList{stored(12, u"出生年月"), stored(12, u"工作时间"), stored(12, u"任职时间")}),
                 ElementsAre(QString(), u"2026.03.18"_s, QString()));
+}
+
+TEST_F(AddScreen, ATypedDateIsStoredAsTypedWhereverTheCursorStoodOrRefused)
+{
+    useSample();
+    open<records::AddScreen>();
+    const auto pickerOf = [this](QStringView item) {
+        for (auto* picker : find("Text1")->window()->findChildren<ui::DatePicker*>()) {
+            if (picker->accessibleName() == item && picker->isVisible())
+                return picker;
+        }
+        ADD_FAILURE() << item.toString().toStdString();
+        return static_cast<ui::DatePicker*>(nullptr);
+    };
+    enum Where { Year, Month, Day, All };
+    struct Entry {
+        QStringView item;
+        Where where;
+        const char* typed;
+        const char* stored; ///< as dbfread reads it; none for a refusal
+    };
+    const Entry entries[] = {
+        {u"出生年月", Year, "1985.03.15", "1985-03-15"},  {u"工作时间", Year, "2008.07.01", "2008-07-01"},
+        {u"出生年月", Month, "1985-03-15", "1985-03-15"}, {u"工作时间", Day, "1985/3/15", "1985-03-15"},
+        {u"出生年月", All, "19850315", "1985-03-15"},     {u"工作时间", Day, "2008-7-1", "2008-07-01"},
+        {u"出生年月", Month, "19991231", "1999-12-31"},   {u"出生年月", Day, "1985.02.30", nullptr},
+        {u"工作时间", Year, "19851340", nullptr},         {u"出生年月", All, "1985.3", nullptr},
+        {u"工作时间", Month, "85.3.15", nullptr},         {u"出生年月", Year, "1985.03.15.", nullptr},
+    };
+    const QStringList header = dbfread(store().path(store::tables::qirnxszk.tableFile())).value(0);
+    for (int number = 0; const auto& [item, where, typed, stored] : entries) {
+        const QString context = item.toString() + u' ' + QString::number(where) + u' ' + QLatin1String(typed);
+        SCOPED_TRACE(context.toStdString());
+        type("Text1", u"张%1"_s.arg(++number));
+        ui::DatePicker* picker = pickerOf(item);
+        ASSERT_NE(picker, nullptr);
+        auto* line = picker->findChild<QLineEdit*>();
+        if (where == All) {
+            picker->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_A, Qt::ControlModifier);
+        } else {
+            const int position = std::array{2, 6, 9}[where];
+            const QPoint at(line->contentsRect().left() +
+                                line->fontMetrics().horizontalAdvance(line->text().left(position)),
+                            line->height() / 2);
+            QTest::mouseClick(line, Qt::LeftButton, {}, at);
+            const auto sections = std::array{QDateTimeEdit::YearSection, QDateTimeEdit::MonthSection,
+                                             QDateTimeEdit::DaySection};
+            EXPECT_EQ(picker->currentSection(), sections.at(where));
+        }
+        ASSERT_TRUE(picker->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+        if (where == Month && stored != nullptr)
+            screenshot("records-add-typing-date");
+        press(Qt::Key_Tab);
+        if (where == Day && stored == nullptr)
+            screenshot("records-add-date-refused");
+        const int rows = store().employees().rowCount();
+        if (stored == nullptr) {
+            EXPECT_TRUE(picker->hasFocus()) << "a date that is none keeps the box";
+            EXPECT_EQ(picker->text(), QString::fromLatin1(typed));
+            desk.willBeTold(u"【%1】中的【%2】不是日期"_s.arg(item, QLatin1String(typed)));
+            click("Command1");
+            EXPECT_EQ(store().employees().rowCount(), rows);
+            EXPECT_TRUE(picker->hasFocus());
+            press(Qt::Key_Escape);
+            EXPECT_EQ(picker->text(), u"2026.03.18"_s);
+            continue;
+        }
+        EXPECT_FALSE(picker->hasFocus());
+        EXPECT_EQ(picker->text(), dateText(QDate::fromString(QLatin1String(stored), Qt::ISODate)));
+        add();
+        ASSERT_EQ(store().employees().rowCount(), rows + 1);
+        const QStringList row = secondOpinion(store::tables::qirnxszk, rows);
+        EXPECT_EQ(row.value(header.indexOf(item)), QLatin1String(stored));
+        const QString other = item == u"出生年月" ? u"工作时间"_s : u"出生年月"_s;
+        EXPECT_EQ(row.value(header.indexOf(other)), QString());
+    }
+}
+
+TEST_F(AddScreen, EmptyingADateLeavesItEmpty)
+{
+    useSample();
+    open<records::AddScreen>();
+    type("Text1", u"张三");
+    for (auto* picker : find("Text1")->window()->findChildren<records::ItemDatePicker*>()) {
+        if (picker->accessibleName() != u"出生年月" || !picker->isVisible())
+            continue;
+        picker->setValue({1980, 2, 12});
+        picker->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Delete);
+        press(Qt::Key_Tab);
+        EXPECT_FALSE(picker->value().isValid());
+    }
+    add();
+    EXPECT_EQ(stored(12, u"出生年月"), QString());
 }
 
 TEST_F(AddScreen, FreeMemoSlotsShowOnlyUntilThereIsAnEmployee)

@@ -5,7 +5,9 @@
 #include "ui/boxes.h"
 #include "ui/list_view.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QTest>
 
 namespace tolvenar::test {
 namespace {
@@ -56,10 +58,19 @@ TEST_F(TransferScreen, RecordsTheInitialPostWithTheFirstTransferOnly)
     EXPECT_EQ(text("Text_cs1") + text("currentPost") + text("Label_zgts1"), u"第一次"_s + postOf(xu));
 
     type("currentPost", u"学徒");
-    find<QDateEdit>("currentSince")->setDate({2020, 3, 1});
+    const auto typeDate = [this](const char* box, const QString& date) {
+        find(box)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), date);
+    };
+    typeDate("currentSince", u"2020/3/1"_s);
     type("newPost", u"数控车工");
-    find<QDateEdit>("newSince")->setDate({2026, 3, 8});
+    typeDate("newSince", u"2026.02.30"_s);
     type("newNotes", u"学徒期满，考核合格。");
+    // The refusal comes before the question, which a date that is none would make pointless.
+    desk.willBeTold(u"【2026.02.30】不是日期"_s);
+    click("record");
+    EXPECT_TRUE(find("newSince")->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), u"20260308"_s);
     EXPECT_EQ(text("employee/post"), u"数控车工"_s);
     desk.willAnswerNo(u"您确定要将姓名为【徐强】、员工编号为【000001】的员工调岗资料进行归档吗？");
     click("record");

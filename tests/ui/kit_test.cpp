@@ -162,6 +162,40 @@ TEST_F(Kit, TabFollowsTheFormAndDatesCanBeTypedStraightThrough)
     }
 }
 
+TEST_F(Kit, ADateThatIsNoneKeepsItsBoxAndRefusesTheStepsUntilEscapeBringsTheDateBack)
+{
+    auto* date = find<DatePicker>("date");
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(date, u"2026.02.30"_s);
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        press(leave);
+        EXPECT_TRUE(date->hasFocus()) << leave;
+    }
+    desk.willBeTold(u"对不起，【2026.02.30】不是日期"_s);
+    click("refuse");
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->text(), u"2026.02.30"_s);
+
+    // Mended in place: the last digit goes, and the clerk types the right one.
+    press(Qt::Key_End);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    QTest::keyClicks(date, u"28"_s);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(date->date(), QDate(2026, 2, 28));
+
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(date, u"1985x"_s);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(date->text(), u"2026.02.28"_s);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(date->text(), u"2026.02.28"_s) << "a picker that cannot be blank keeps its date";
+    desk.willBeTold(u"不行"_s);
+    click("refuse");
+}
+
 TEST_F(Kit, ADropDownLearnsWhatWasTypedAsItWasTyped)
 {
     type("combo", u"abc");
