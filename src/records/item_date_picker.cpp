@@ -28,12 +28,17 @@ void ItemDatePicker::setValue(QDate date)
     showWhetherEmpty();
 }
 
-void ItemDatePicker::entryEnded(bool emptied)
+void ItemDatePicker::entryEnded(Entry entry)
 {
-    if (emptied)
+    if (entry == Entry::Emptied) {
         setValue({});
-    else
-        showWhetherEmpty();
+        return;
+    }
+    // Only the today that stands for an empty date means none: a date typed whole is the clerk's, today's
+    // too.
+    if (entry == Entry::Typed)
+        untouched_ = date();
+    showWhetherEmpty();
 }
 
 void ItemDatePicker::focusInEvent(QFocusEvent* event)

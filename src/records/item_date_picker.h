@@ -10,12 +10,13 @@ class ItemDatePicker : public ui::DatePicker {
 public:
     ItemDatePicker(const char* name, const Clock& clock);
 
-    /// What setValue() was given while the clerk has not touched it, even if that is today.
+    /// What setValue() was given, or what the clerk typed, while the clerk has not changed it since; even if
+    /// that is today.
     QDate value() const;
     void setValue(QDate date);
 
 protected:
-    void entryEnded(bool emptied) override;
+    void entryEnded(Entry entry) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:

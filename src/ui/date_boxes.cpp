@@ -85,7 +85,7 @@ void DatePicker::fixup(QString& input) const
         QDateEdit::fixup(input);
 }
 
-void DatePicker::entryEnded(bool /*emptied*/) {}
+void DatePicker::entryEnded(Entry /*entry*/) {}
 
 bool DatePicker::focusNextPrevChild(bool next)
 {
@@ -137,7 +137,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         setDate(date());
         lineEdit()->setText(textFromDateTime(dateTime()));
         lineEdit()->selectAll();
-        entryEnded(false);
+        entryEnded(Entry::Dropped);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -248,7 +248,7 @@ bool DatePicker::finishEntry()
         setDate(date);
         lineEdit()->setText(textFromDateTime(dateTime()));
     }
-    entryEnded(typed.isEmpty());
+    entryEnded(typed.isEmpty() ? Entry::Emptied : Entry::Typed);
     return true;
 }
 

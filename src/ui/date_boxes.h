@@ -31,9 +31,10 @@ public:
 
 protected:
     bool isEntering() const { return entry_.has_value(); }
-    /// The entry was taken, or dropped by Escape. `emptied`: the clerk emptied the box and left it, and a
-    /// picker that cannot be blank keeps its date.
-    virtual void entryEnded(bool emptied);
+    /// How an entry ended. `Emptied`: the clerk emptied the box and left it, and a picker that cannot be
+    /// blank keeps its date.
+    enum class Entry { Typed, Emptied, Dropped };
+    virtual void entryEnded(Entry entry);
 
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -168,6 +168,7 @@ TEST_F(AddScreen, ATypedDateIsStoredAsTypedWhereverTheCursorStoodOrRefused)
         {u"出生年月", Month, "19991231", "1999-12-31"},   {u"出生年月", Day, "1985.02.30", nullptr},
         {u"工作时间", Year, "19851340", nullptr},         {u"出生年月", All, "1985.3", nullptr},
         {u"工作时间", Month, "85.3.15", nullptr},         {u"出生年月", Year, "1985.03.15.", nullptr},
+        {u"工作时间", All, "2026.03.18", "2026-03-18"}, // today, which the picker also shows for none
     };
     const QStringList header = dbfread(store().path(store::tables::qirnxszk.tableFile())).value(0);
     for (int number = 0; const auto& [item, where, typed, stored] : entries) {
