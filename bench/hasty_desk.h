@@ -9,7 +9,7 @@ namespace tolvenar::bench {
 /// Agrees to everything, and takes no time to read a notice. A refusal ends the run: it would be quick.
 class HastyDesk : public ui::DialogDesk {
 public:
-    bool confirm(Title, const QString&) override { return true; }
+    bool ask(Title, const QString&, Answer) override { return true; }
     void tell(const Notice& notice) override
     {
         if (notice.icon != Icon::Information)

@@ -162,8 +162,8 @@ void RosterPage::saveModification()
 void RosterPage::remove()
 {
     const Person person = shownPerson();
-    if (!desk().confirm(Title::Special, u"您确定要删除【%1】、姓名为【%2】%3的登记资料吗？"_s.arg(
-                                            person.number, person.name, noun_)))
+    if (!desk().confirmLoss(Title::Special, u"您确定要删除【%1】、姓名为【%2】%3的登记资料吗？"_s.arg(
+                                                person.number, person.name, noun_)))
         return;
     Roster changed = roster_;
     changed.remove(person);

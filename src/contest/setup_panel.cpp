@@ -95,7 +95,7 @@ Contest SetupPanel::typedContest()
 
 bool SetupPanel::confirmUpdate(const ContestKey& key)
 {
-    return desk().confirm(
+    return desk().confirmLoss(
         Title::Gentle,
         u"竞赛时间为：%1\n竞赛地点为：%2\n竞赛名称为：%3\n本系统的基本资料已经存在！【更新】吗？"_s.arg(
             key.date, key.place, key.name));
@@ -185,7 +185,7 @@ void SetupPanel::remove()
     const QString indent(18, u' ');
     const QStringList question{u"您确定要删除时间为："_s + key.date, indent + u"名称为："_s + key.name,
                                indent + u"地点为："_s + key.place, indent.first(8) + u"竞赛基础资料吗？"_s};
-    if (!desk().confirm(Title::Gentle, question.join(u'\n')))
+    if (!desk().confirmLoss(Title::Gentle, question.join(u'\n')))
         return;
     contests_.remove(key);
     shown_.reset();

@@ -92,7 +92,7 @@ void PhrasesPage::remove()
 {
     if (phrase_->value().isEmpty())
         throw Refusal(wording(kind_).nothingToDelete);
-    if (!desk().confirm(Title::Special, wording(kind_).deleteQuestion))
+    if (!desk().confirmLoss(Title::Special, wording(kind_).deleteQuestion))
         return;
     deletePhrase(store(), list_, phrase_->value());
     load();

@@ -31,7 +31,7 @@ void RegisterScreen::commitRegistration()
     closeSearch();
     const Document document = slip()->read();
     if (isRegistered(store(), document) &&
-        !desk().confirm(Title::Special, wording::overwriteQuestion(document))) {
+        !desk().confirmLoss(Title::Special, wording::overwriteQuestion(document))) {
         slip()->abandonDocument();
         reset();
         return;
@@ -65,7 +65,7 @@ void RegisterScreen::saveModification()
 void RegisterScreen::deleteShown()
 {
     const Document document = readDocument(store(), shown_);
-    if (desk().confirm(Title::Special, wording::deleteQuestion(document))) {
+    if (desk().confirmLoss(Title::Special, wording::deleteQuestion(document))) {
         deleteDocument(store(), shown_);
         desk().inform(Title::Special, wording::deletedNotice(document));
     }

@@ -67,7 +67,7 @@ void BackupScreen::save()
 
 void BackupScreen::restore()
 {
-    if (!desk().confirm(Title::Gentle, u"您确定要将您保存的文件资料恢复到系统中吗？"_s))
+    if (!desk().confirmLoss(Title::Gentle, u"您确定要将您保存的文件资料恢复到系统中吗？"_s))
         return;
     if (restoreFolder_->value().isEmpty())
         throw Refusal(u"恢复的数据库名和路径不许为空！"_s, Title::Sincere, Icon::Information);
@@ -77,7 +77,8 @@ void BackupScreen::restore()
         [this](const Progress& progress) {
             return restoreData(store(), folderNamed(store(), restoreFolder_->value()), progress,
                                [this](const QString& loss) {
-                                   return desk().confirm(Title::Special, loss + u"\n您确定要继续恢复吗？"_s);
+                                   return desk().confirmLoss(Title::Special,
+                                                             loss + u"\n您确定要继续恢复吗？"_s);
                                });
         });
     if (lost && lost->isEmpty())

@@ -88,7 +88,7 @@ void ImportScreen::takeEmployees()
         return;
 
     const auto mayOverwrite = [this](const store::EmployeeKey& key) {
-        return desk().confirm(
+        return desk().confirmLoss(
             Title::Gentle,
             u"姓名为【%1】，员工编号为【%2】的档案资料本系统已存在！\n覆盖系统原有资料吗？"_s.arg(
                 key.name(), key.number()));
@@ -116,7 +116,8 @@ void ImportScreen::takePhotos()
         return;
 
     const auto mayReplace = [this](const QString& name) {
-        return desk().confirm(Title::Gentle, u"照片【%1】本系统已存在！\n覆盖系统原有照片吗？"_s.arg(name));
+        return desk().confirmLoss(Title::Gentle,
+                                  u"照片【%1】本系统已存在！\n覆盖系统原有照片吗？"_s.arg(name));
     };
     progress_->during(u"正在导入照片，请等待........"_s,
                       [&](const Progress& progress) { importPhotos(store(), folder, mayReplace, progress); });

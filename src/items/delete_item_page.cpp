@@ -15,9 +15,10 @@ DeleteItemPage::DeleteItemPage(const Context& context)
 
 void DeleteItemPage::act(const QString& item)
 {
-    if (!desk().confirm(Title::Sincere, u"您确定想删除名称为【%1】的员工资料项目吗？\n"
-                                        "特别提示：员工资料项目一旦删除，不仅不能恢复，"
-                                        "而且会造成【%1】项目所有员工的资料丢失，请慎重操作！"_s.arg(item)))
+    if (!desk().confirmLoss(Title::Sincere,
+                            u"您确定想删除名称为【%1】的员工资料项目吗？\n"
+                            "特别提示：员工资料项目一旦删除，不仅不能恢复，"
+                            "而且会造成【%1】项目所有员工的资料丢失，请慎重操作！"_s.arg(item)))
         return;
     deleteItem(store(), item);
     desk().inform(Title::Gentle, u"名称为【%1】的员工资料项目已经从系统中删除！"_s.arg(item));

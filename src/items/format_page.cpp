@@ -39,9 +39,9 @@ void FormatPage::arm(bool armed)
 
 void FormatPage::format()
 {
-    if (!desk().confirm(Title::Solemn, u"您确定要您确定要对本系统的数据库进行格式化吗？\n"
-                                       "注意：系统一旦进行格式化，系统中的所有数据将删除且不能恢复，"
-                                       "系统恢复到初始安装状态！请慎重操作！"_s))
+    if (!desk().confirmLoss(Title::Solemn, u"您确定要您确定要对本系统的数据库进行格式化吗？\n"
+                                           "注意：系统一旦进行格式化，系统中的所有数据将删除且不能恢复，"
+                                           "系统恢复到初始安装状态！请慎重操作！"_s))
         return;
     progress_->during(tidyingText, [this](const Progress& progress) { formatDatabase(store(), progress); });
     format_->setEnabled(false);

@@ -40,7 +40,7 @@ void AddScreen::add()
     gbk::requireEncodable(storedTexts(record));
     const QString whose = u"姓名为【%1】，员工编号为【%2】的员工资料"_s.arg(record.name, record.number);
     if (record.key().firstRowIn(store().employees()) &&
-        !desk().confirm(Title::Gentle, whose + u"本系统已经存在，覆盖吗？"_s))
+        !desk().confirmLoss(Title::Gentle, whose + u"本系统已经存在，覆盖吗？"_s))
         return;
 
     addOrOverwrite(store(), record);

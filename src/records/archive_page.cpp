@@ -70,7 +70,7 @@ store::EmployeeKey ArchivePage::chosenKey() const
 void ArchivePage::purgeChosen()
 {
     const store::EmployeeKey key = chosenKey();
-    if (!desk().confirm(Title::Gentle, u"您确定要彻底从系统中删除%1吗？"_s.arg(whose(key))))
+    if (!desk().confirmLoss(Title::Gentle, u"您确定要彻底从系统中删除%1吗？"_s.arg(whose(key))))
         return;
     purge(store(), key);
     list_->setFocus();
@@ -84,8 +84,8 @@ void ArchivePage::restoreChosen()
     if (!desk().confirm(Title::Gentle, u"您确定要将%1恢复到系统中吗？"_s.arg(whose(key))))
         return;
     if (key.firstRowIn(store().employees()) &&
-        !desk().confirm(Title::Gentle, u"姓名为【%1】，员工编号为【%2】的档案资料本系统已存在！\n"
-                                       "覆盖系统原有资料吗？"_s.arg(key.name(), key.number())))
+        !desk().confirmLoss(Title::Gentle, u"姓名为【%1】，员工编号为【%2】的档案资料本系统已存在！\n"
+                                           "覆盖系统原有资料吗？"_s.arg(key.name(), key.number())))
         return;
     restore(store(), key);
     list_->setFocus();

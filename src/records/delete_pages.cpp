@@ -56,7 +56,7 @@ void DeletePage::deleteMatching(const QString& question)
         return rows;
     };
     requireMatches();
-    if (!desk().confirm(Title::Sincere, question.arg(number, name)))
+    if (!desk().confirmLoss(Title::Sincere, question.arg(number, name)))
         return;
     // Row numbers are not kept across the question, which may have stood open for hours.
     deleteEmployees(store(), requireMatches());

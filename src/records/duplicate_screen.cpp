@@ -157,7 +157,7 @@ void DuplicateScreen::deleteChosen()
     const Duplicate duplicate = chosen();
     const store::EmployeeKey key(duplicate.employees, duplicate.row);
     const QString whose = u"【员工编号】为%1、【员工姓名】为%2的员工资料"_s.arg(key.number(), key.name());
-    if (!desk().confirm(Title::Special, u"您确定要删除%1吗？"_s.arg(whose)))
+    if (!desk().confirmLoss(Title::Special, u"您确定要删除%1吗？"_s.arg(whose)))
         return;
     change([&] { deleteDuplicate(store(), duplicate); });
     desk().inform(Title::Gentle, whose + u"已从本系统中【删除】！"_s);

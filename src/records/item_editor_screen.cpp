@@ -129,7 +129,7 @@ void ItemEditorScreen::keepMemo()
 void ItemEditorScreen::assignToAll()
 {
     grid_->sheet().requireUniformValue(uniform_->value());
-    if (!desk().confirm(Title::Untitled, u"您确定想将【%1】统一赋值吗？"_s.arg(item_.name)))
+    if (!desk().confirmLoss(Title::Untitled, u"您确定想将【%1】统一赋值吗？"_s.arg(item_.name)))
         return;
     grid_->changeSheet([this](ItemSheet& sheet) { sheet.enterEverywhere(uniform_->value()); });
     save_->setFocus();

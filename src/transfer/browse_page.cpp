@@ -174,10 +174,11 @@ void BrowsePage::save()
 void BrowsePage::remove()
 {
     const store::EmployeeKey key = shownKey();
-    if (!desk().confirm(Title::Gentle,
-                        u"您确定将%1调岗资料进行【删除】吗？\n"
-                        "提示：一旦删除，该员工的所有调岗资料在本系统将清除，且不能恢复。请慎重操作！"_s.arg(
-                            described(key))))
+    if (!desk().confirmLoss(
+            Title::Gentle,
+            u"您确定将%1调岗资料进行【删除】吗？\n"
+            "提示：一旦删除，该员工的所有调岗资料在本系统将清除，且不能恢复。请慎重操作！"_s.arg(
+                described(key))))
         return;
     transfers_.remove(key);
     clearEmployee();

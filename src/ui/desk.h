@@ -27,8 +27,15 @@ class Desk {
 public:
     virtual ~Desk() = default;
 
-    /// A yes/no question.
-    virtual bool confirm(Title title, const QString& question) = 0;
+    enum class Answer { Yes, No };
+
+    /// A yes/no question that only goes on: Enter answers "是".
+    bool confirm(Title title, const QString& question) { return ask(title, question, Answer::Yes); }
+    /// A yes/no question whose "是" deletes, overwrites or otherwise loses data. Enter, or the line feed
+    /// that a scanner sends, answers "否".
+    bool confirmLoss(Title title, const QString& question) { return ask(title, question, Answer::No); }
+    /// Whether the clerk said "是". `byDefault` is what Enter gives.
+    virtual bool ask(Title title, const QString& question, Answer byDefault) = 0;
     virtual void tell(const Notice& notice) = 0;
     void inform(Title title, const QString& text) { tell({title, text, Icon::Information}); }
     void exclaim(Title title, const QString& text) { tell({title, text, Icon::Exclamation}); }

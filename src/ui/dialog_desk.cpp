@@ -22,7 +22,7 @@ namespace tolvenar::ui {
 namespace {
 
 int showMessage(QWidget* window, Title title, const QString& text, const QIcon& icon,
-                QMessageBox::StandardButtons buttons)
+                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault)
 {
     QMessageBox box(QMessageBox::NoIcon, titleText(title), text, buttons, window);
     if (!window)
@@ -30,7 +30,8 @@ int showMessage(QWidget* window, Title title, const QString& text, const QIcon& 
     // Messages quote what the clerk typed, which must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setIconPixmap(icon.pixmap(QSize(36, 36), box.devicePixelRatio()));
-    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setDefaultButton(byDefault);
+    box.setEscapeButton(buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
     styled(box.defaultButton(), Look::Primary);
     return runModal(box);
 }
@@ -42,10 +43,11 @@ DialogDesk::~DialogDesk()
     delete flash_;
 }
 
-bool DialogDesk::confirm(Title title, const QString& question)
+bool DialogDesk::ask(Title title, const QString& question, Answer byDefault)
 {
     return showMessage(window_, title, question, icon("question", colors::accent),
-                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                       QMessageBox::Yes | QMessageBox::No,
+                       byDefault == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 void DialogDesk::tell(const Notice& notice)
@@ -53,7 +55,7 @@ void DialogDesk::tell(const Notice& notice)
     const QIcon picture = notice.icon == Icon::Stop          ? icon("stop", colors::danger)
                           : notice.icon == Icon::Exclamation ? icon("exclamation", colors::warning)
                                                              : icon("information", colors::accent);
-    showMessage(window_, notice.title, notice.text, picture, QMessageBox::Ok);
+    showMessage(window_, notice.title, notice.text, picture, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void DialogDesk::flash(const QString& text, std::chrono::milliseconds duration)

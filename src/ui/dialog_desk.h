@@ -18,7 +18,7 @@ public:
     /// Until it has a window, the desk's dialogs stand alone.
     void setWindow(QWidget* window) { window_ = window; }
 
-    bool confirm(Title title, const QString& question) override;
+    bool ask(Title title, const QString& question, Answer byDefault) override;
     void tell(const Notice& notice) override;
     void flash(const QString& text, std::chrono::milliseconds duration) override;
     std::optional<QString> askText(const QString& title, const QString& prompt,

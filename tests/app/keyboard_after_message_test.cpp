@@ -163,5 +163,34 @@ TEST_F(KeyboardAfterMessage, AfterTheRegistersNoTwoClosesCloseBothScreens)
     EXPECT_EQ(openScreens(), 0);
 }
 
+TEST_F(KeyboardAfterMessage, EnterAtAQuestionThatDeletesDeletesNothing)
+{
+    using docreg::Kind;
+    docreg::prepareTables(store());
+    docreg::registerDocument(
+        store(),
+        {Kind::Incoming, {{docreg::describe(Kind::Incoming).keyColumn, u"1"_s}, {u"文件标题"_s, u"甲"_s}}});
+    const int employees = store().employees().rowCount();
+    launchWithRealDesk();
+
+    choose("shanquxs");
+    showPage(u"选择删除");
+    clickRow("employees", 0);
+    find("delete")->setFocus(Qt::TabFocusReason);
+    willAnswer(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_THAT(answered().toStdString(), testing::StartsWith("您确定要删除"));
+    EXPECT_EQ(store().employees().rowCount(), employees);
+
+    choose("Morvane");
+    click("incoming");
+    clickRow("List1", 0);
+    find("Cmd_xc1")->setFocus(Qt::TabFocusReason);
+    willAnswer(Qt::Key_Enter);
+    key(Qt::Key_Space);
+    EXPECT_THAT(answered().toStdString(), testing::StartsWith("您确定要删除"));
+    EXPECT_EQ(docreg::readRegister(store(), Kind::Incoming).rowCount(), 1);
+}
+
 } // namespace
 } // namespace tolvenar::test

@@ -11,8 +11,33 @@ void ScriptedDesk::verify()
         ADD_FAILURE() << "The desk waited in vain for: " << missed.text;
 }
 
-bool ScriptedDesk::confirm(Title title, const QString& question)
+namespace {
+
+/// What the questions that lose data say, as a clerk reads them.
+constexpr QStringView lossWordings[] = {
+    u"确定要删除",
+    u"彻底从系统中删除",
+    u"想删除名称为",
+    u"进行【删除】",
+    u"覆盖",
+    u"格式化",
+    u"统一赋值",
+    u"【更新】吗",
+    u"您保存的文件资料恢复到系统中",
+    u"您确定要继续恢复吗",
+};
+
+bool losesData(const QString& question)
 {
+    return std::ranges::any_of(lossWordings, [&](QStringView wording) { return question.contains(wording); });
+}
+
+} // namespace
+
+bool ScriptedDesk::ask(Title title, const QString& question, Answer byDefault)
+{
+    EXPECT_EQ(byDefault, losesData(question) ? Answer::No : Answer::Yes)
+        << "Enter would give the wrong answer to: " << question;
     lastMessage = {title, question};
     return meet(Kind::Question, question).has_value();
 }

@@ -10,7 +10,9 @@
 namespace tolvenar::test {
 
 /// The desk of a test. Every question and notice must have been announced, in order and by a part of
-/// its text; one that was not, or that never comes, fails the test.
+/// its text; one that was not, or that never comes, fails the test. So does a question that deletes,
+/// overwrites or loses data and would take Enter for "是", or one that only goes on and would take it for
+/// "否".
 class ScriptedDesk : public ui::Desk {
 public:
     ~ScriptedDesk() override { verify(); }
@@ -32,7 +34,8 @@ public:
     /// Fails unless all that was announced has happened.
     void verify();
 
-    bool confirm(Title title, const QString& question) override;
+    /// Fails when the question's default answer is not the one that its wording calls for.
+    bool ask(Title title, const QString& question, Answer byDefault) override;
     void tell(const Notice& notice) override;
     void flash(const QString& text, std::chrono::milliseconds) override { flashes.append(text); }
     std::optional<QString> askText(const QString& title, const QString& prompt,

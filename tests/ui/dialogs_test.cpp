@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -79,6 +80,31 @@ TEST_F(Dialogs, EnterTakesWhatWasTypedAndEscapeCancels)
     EXPECT_EQ(desk.chooseWorkbookFolder(), outside());
     willType({}, Qt::Key_Escape);
     EXPECT_EQ(desk.chooseWorkbookFolder(), QString());
+}
+
+TEST_F(Dialogs, EnterGoesOnAtAQuestionThatOnlyGoesOnAndSaysNoWhereYesWouldLoseData)
+{
+    ui::DialogDesk desk;
+    const auto willPress = [](int key) {
+        inNextDialog([=](QDialog* dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            // Sent as the window system sends it: Qt's test keys know no line feed.
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, key, Qt::NoModifier, key == '\n' ? u"\n"_s : QString());
+                QApplication::sendEvent(dialog->focusWidget(), &event);
+            }
+        });
+    };
+    // A scanner ends its line with a line feed, which counts as Enter.
+    for (const int enter : {int(Qt::Key_Return), int(Qt::Key_Enter), int('\n')}) {
+        SCOPED_TRACE(int(enter));
+        willPress(enter);
+        EXPECT_TRUE(desk.confirm(Title::Gentle, u"您确定将该文件资料进行打印吗？"_s));
+        willPress(enter);
+        EXPECT_FALSE(desk.confirmLoss(Title::Special, u"您确定要删除吗？"_s));
+    }
+    willPress(Qt::Key_Escape);
+    EXPECT_FALSE(desk.confirm(Title::Gentle, u"您确定将该文件资料进行打印吗？"_s));
 }
 
 } // namespace
