@@ -86,6 +86,18 @@ protected:
 
     qsizetype openScreens() { return workspace().subWindowList().size(); }
 
+    /// Presses 删除 for the first employee of the delete screen by keyboard, and answers with `answer`.
+    void askToDeleteTheFirstEmployee(Qt::Key answer)
+    {
+        choose("shanquxs");
+        showPage(u"选择删除");
+        clickRow("employees", 0);
+        find("delete")->setFocus(Qt::TabFocusReason);
+        willAnswer(answer);
+        key(Qt::Key_Space);
+        EXPECT_THAT(answered().toStdString(), testing::StartsWith("您确定要删除"));
+    }
+
 private:
     QString answered_;
 };
@@ -111,13 +123,7 @@ TEST_F(KeyboardAfterMessage, TheKeysGoOnWhereTheyWereAndTheScreenInFrontCloses)
     key(Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(openScreens(), 0);
 
-    choose("shanquxs");
-    showPage(u"选择删除");
-    clickRow("employees", 0);
-    find("delete")->setFocus(Qt::TabFocusReason);
-    willAnswer(Qt::Key_Escape);
-    key(Qt::Key_Space);
-    EXPECT_THAT(answered().toStdString(), testing::StartsWith("您确定要删除"));
+    askToDeleteTheFirstEmployee(Qt::Key_Escape);
     EXPECT_EQ(focused(), u"delete"_s);
     key(Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(openScreens(), 0);
@@ -173,13 +179,7 @@ TEST_F(KeyboardAfterMessage, EnterAtAQuestionThatDeletesDeletesNothing)
     const int employees = store().employees().rowCount();
     launchWithRealDesk();
 
-    choose("shanquxs");
-    showPage(u"选择删除");
-    clickRow("employees", 0);
-    find("delete")->setFocus(Qt::TabFocusReason);
-    willAnswer(Qt::Key_Return);
-    key(Qt::Key_Space);
-    EXPECT_THAT(answered().toStdString(), testing::StartsWith("您确定要删除"));
+    askToDeleteTheFirstEmployee(Qt::Key_Return);
     EXPECT_EQ(store().employees().rowCount(), employees);
 
     choose("Morvane");
