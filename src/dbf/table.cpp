@@ -139,6 +139,10 @@ void Table::setBytes(int row, int column, BytesView value)
         return;
     }
     require(column, Type::Text);
+    // Every reader drops NULs at the end of a text as it drops blanks, so they go, lest a value that reads as
+    // another compare otherwise.
+    while (value.ends_with('\0') || value.ends_with(' '))
+        value.remove_suffix(1);
     const size_t width = this->column(column).width;
     // `value` may lie in the very page that is about to be replaced.
     char padded[256];

@@ -49,7 +49,7 @@ public:
     qint64 integer(int row, int column) const;
     bool logical(int row, int column) const;
 
-    /// Into a text column, cut between characters, or into a memo column.
+    /// Into a text column, without NULs and blanks at its end, cut between characters; or into a memo column.
     void setBytes(int row, int column, BytesView value);
     /// Refuses what GBK cannot hold. A cell that already reads `value` keeps its bytes, so that those
     /// we cannot decode survive a save.

@@ -5,7 +5,9 @@
 #include "core/little_endian.h"
 #include "dbf/table_format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace tolvenar::dbf {
 namespace {
@@ -97,6 +99,14 @@ Header readHeader(const FileImage& file)
     check(!holdsUncountedRow(bytes.substr(header.firstRow + rowCount * header.rowSize), header.rowSize),
           u"文件头登记的记录数少于文件中的记录"_s);
     header.rowCount = int(rowCount);
+    for (int row = 0; row < header.rowCount; ++row) {
+        // Other readers pass over such a row, or stop at it, and we would take it for a live one.
+        if (const char mark = bytes[header.firstRow + row * header.rowSize];
+            mark != ' ' && mark != deletedMark)
+            throw DamagedFile(
+                file.path,
+                u"第%1条记录的标记既不是空格也不是删除标记“*”，无法知道它是否已被删除"_s.arg(row + 1));
+    }
     header.belongsToContainer = header.firstRow > at + containerNameSize && bytes[at + 1] != '\0';
     header.isOurLayout &= uchar(bytes[0]) == currentVersion && !(bytes[Flags] & HasIndex) &&
                           header.firstRow == firstRowOffset(header.columns.size());
@@ -178,13 +188,40 @@ StoredTable readTable(FileImage file, const std::function<FileImage()>& memoFile
     return {std::move(table), std::move(header.shortNames), header.belongsToContainer, header.isOurLayout};
 }
 
-Bytes countedPart(const FileImage& file)
+Bytes asEveryReaderReads(const FileImage& file)
 {
     const Header header = readHeader(file);
-    const size_t end = header.firstRow + size_t(header.rowCount) * header.rowSize;
-    if (file.bytes.size() == end + 1 && file.bytes[end] == endMark)
-        return file.bytes;
-    return file.bytes.substr(0, end) + endMark;
+    const BytesView bytes = file.bytes;
+    Bytes result(bytes.substr(0, header.firstRow));
+    result.reserve(header.firstRow + size_t(header.rowCount) * header.rowSize + 1);
+
+    quint32 live = 0;
+    for (int row = 0; row < header.rowCount; ++row) {
+        const BytesView stored = bytes.substr(header.firstRow + row * header.rowSize, header.rowSize);
+        if (stored.front() == deletedMark)
+            continue;
+        ++live;
+        const size_t start = result.size();
+        result += stored;
+        for (size_t i = 0; i < header.columns.size(); ++i) {
+            char* const cell = result.data() + start + header.fields[i].offset;
+            const size_t width = header.fields[i].width;
+            const Type type = header.columns[i].type;
+            if (type == Type::Text && std::memchr(cell, '\0', width)) {
+                // Every reader drops NULs at the end of a text as it drops blanks.
+                size_t end = width;
+                while (end > 0 && (cell[end - 1] == ' ' || cell[end - 1] == '\0'))
+                    --end;
+                std::fill(cell + end, cell + width, ' ');
+            } else if (type == Type::Date &&
+                       std::all_of(cell, cell + width, [](char c) { return c == ' ' || c == '0'; })) {
+                std::fill(cell, cell + width, ' ');
+            }
+        }
+    }
+    qToLittleEndian(live, result.data() + RowCount);
+    result += endMark;
+    return result;
 }
 
 } // namespace tolvenar::dbf

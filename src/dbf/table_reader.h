@@ -24,9 +24,10 @@ struct FileImage {
 /// at fault. `memoFile` is called only for a table with memo columns.
 StoredTable readTable(FileImage file, const std::function<FileImage()>& memoFile);
 
-/// The file as far as a reader takes it: the header and the rows that it counts, then the end mark. What lies
-/// after them, such as a row that a writer left half-written, belongs to no table, though another reader
-/// may take it for one more row. Throws like readTable() where the header is damaged.
-Bytes countedPart(const FileImage& file);
+/// The file as every reader takes it: the header, the live rows of those that it counts, then the end mark.
+/// What lies after the counted rows, such as a row that a writer left half-written, belongs to no table,
+/// though another reader may take it for one more row. A text padded with NULs is padded with blanks, and a
+/// date of blanks and zeros is blank. Throws like readTable() where the header or a row's mark is damaged.
+Bytes asEveryReaderReads(const FileImage& file);
 
 } // namespace tolvenar::dbf

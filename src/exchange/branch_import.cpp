@@ -52,6 +52,20 @@ dbf::Table keysOf(const dbf::Table& source, const dbf::Table& employees, const Q
     return source.withColumns(keyColumns);
 }
 
+/// Adds to `summary` each value of the source's row that its narrower item at the employee's row `target`
+/// did not take whole.
+void noteCuts(ImportSummary& summary, const dbf::Table& source, int row, const dbf::Table& employees,
+              int target, const std::vector<std::pair<int, int>>& narrower)
+{
+    for (const auto& [from, to] : narrower) {
+        if (source.bytes(row, from).size() <= size_t(employees.column(to).width))
+            continue;
+        if (++summary.cutCount <= ImportSummary::cutListed)
+            summary.firstCut.push_back(
+                {EmployeeKey(employees, target), employees.column(to).name, employees.text(target, to)});
+    }
+}
+
 } // namespace
 
 ImportSummary importEmployees(store::Store& store, const QString& folder,
@@ -60,7 +74,7 @@ ImportSummary importEmployees(store::Store& store, const QString& folder,
 {
     requireExport(folder);
     const dbf::Table source = store::readTableOfCopy(folder, tables::qirnxszk);
-    store::requireReadableTexts(source, tables::qirnxszk, folder);
+    store::requireReadableValues(source, tables::qirnxszk, folder);
 
     store::Transaction transaction(store);
     dbf::Table& employees = transaction.edit(tables::qirnxszk);
@@ -75,10 +89,16 @@ ImportSummary importEmployees(store::Store& store, const QString& folder,
     firstSourceRows.reserve(source.rowCount());
 
     ImportSummary summary;
-    for (const dbf::Column& item : source.columns()) {
-        if (!employees.findColumn(item.name, item.type))
+    std::vector<std::pair<int, int>> narrower;
+    for (int column = 0; column < source.columnCount(); ++column) {
+        const dbf::Column& item = source.column(column);
+        const std::optional<int> here = employees.findColumn(item.name, item.type);
+        if (!here)
             summary.itemsLeftOut.append(item.name);
+        else if (item.type == dbf::Type::Text && employees.column(*here).width < item.width)
+            narrower.emplace_back(column, *here);
     }
+    std::vector<char> cutNoted(source.rowCount(), false);
     for (int row = 0; row < source.rowCount(); ++row) {
         progress(row, source.rowCount());
         const EmployeeKey key(keys, row);
@@ -96,6 +116,9 @@ ImportSummary importEmployees(store::Store& store, const QString& folder,
         }
         for (const int target : targets)
             copier.copy(sourceRow, target);
+        // A key that the source holds twice brings the same values again.
+        if (!std::exchange(cutNoted[sourceRow], true))
+            noteCuts(summary, source, sourceRow, employees, targets.front(), narrower);
     }
     transaction.commit();
     return summary;

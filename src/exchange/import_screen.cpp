@@ -26,6 +26,17 @@ QString summaryText(const ImportSummary& summary)
             u"\n注意：导入资料中的项目【%1】在本系统中没有名称和类型都相同的项目，它们的资料没有导入。"_s.arg(
                 summary.itemsLeftOut.join(u"】、【"_s));
     }
+    if (summary.cutCount > 0) {
+        const auto count = QString::number(summary.cutCount);
+        text += summary.cutCount > std::ssize(summary.firstCut)
+                    ? u"\n其中有%1项内容超出了本系统项目的宽度，超出的部分已截去。前%2项是："_s.arg(
+                          count, QString::number(summary.firstCut.size()))
+                    : u"\n其中有%1项内容超出了本系统项目的宽度，超出的部分已截去："_s.arg(count);
+        for (const CutValue& cut : summary.firstCut) {
+            text += u"\n员工编号【%1】%2的【%3】只保留了【%4】"_s.arg(
+                cut.employee.number(), cut.employee.name(), cut.item, cut.kept);
+        }
+    }
     return text;
 }
 

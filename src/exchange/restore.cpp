@@ -184,14 +184,14 @@ public:
     /// A file of the data folder that stays as it is.
     void keep(const CommittedFile& file) { write(file.name, readFile(file.path)); }
 
-    /// A file of the backup. Of a table only what a reader takes of it comes along.
+    /// A file of the backup. Of a table only what every reader takes of it comes along, and no deleted row.
     void bring(const CommittedFile& file)
     {
         dbf::FileImage image{file.path, readFile(file.path)};
         if (std::ranges::any_of(dataTables,
                                 [&](const auto* id) { return keyOf(id->tableFile()) == keyOf(file.name); })) {
             try {
-                image.bytes = dbf::countedPart(image);
+                image.bytes = dbf::asEveryReaderReads(image);
             } catch (const DamagedFile&) {
                 // The check at start-up names what is wrong with it, and what the clerk can do.
             }
@@ -227,7 +227,7 @@ public:
             const bool isKept = std::ranges::any_of(kept, [&](const Kept& k) { return &k.id == id; });
             if (found != backup.end() && !isKept && store.has(*id)) {
                 check(*id, found->second.name,
-                      [&] { store::requireReadableTexts(store.table(*id), *id, dataFolder()); });
+                      [&] { store::requireReadableValues(store.table(*id), *id, dataFolder()); });
             }
         }
 

@@ -13,9 +13,10 @@ using LossQuestion = std::function<bool(const QString& loss)>;
 ///
 /// Returns nothing, with nothing changed, when a value of those that stay would not come through whole and
 /// `mayLose` says no; without `mayLose` that is refused. Otherwise returns what did not come through whole, a
-/// line each. Refuses a folder without an employee table, and by name any table that is damaged, holds text
-/// that is not GBK, or with which the program could not start. Of a table only what a reader takes of it
-/// is copied. What it replaces may be damaged in any way.
+/// line each. Refuses a folder without an employee table, and by name any table that is damaged, holds a
+/// value that not every reader reads (`store::requireReadableValues`), or with which the program could not
+/// start. Of a table only what every reader takes of it is copied, without deleted rows. What it replaces
+/// may be damaged in any way.
 std::optional<QStringList> restoreData(store::Store& store, const QString& folder,
                                        const Progress& progress = {}, const LossQuestion& mayLose = {});
 

@@ -18,12 +18,15 @@ void requireOwnFile(const QString& path);
 dbf::Table underLongNames(const dbf::StoredTable& stored, const TableId& id, const dbf::Container& container,
                           const QString& path);
 
-/// One of the data folder's tables, from a folder that holds a copy of the data folder's files.
+/// One of the data folder's tables, from a folder that holds a copy of the data folder's files, as every
+/// reader takes it (`dbf::asEveryReaderReads`).
 dbf::Table readTableOfCopy(const QString& folder, const TableId& id);
 
-/// Refuses, as damage to its file in `folder`, the first text that is not GBK as every reader reads it: a
-/// table from outside that holds one would be unreadable to other programs once it is ours. Names the
-/// record by its 员工编号 where it has one. The container's memos are binary and pass.
-void requireReadableTexts(const dbf::Table& table, const TableId& id, const QString& folder);
+/// Refuses, as damage to its file in `folder`, the first value that not every reader reads as we do: a text
+/// or memo that is not GBK, a date that is neither blank nor a day of the calendar, a number, logical value
+/// or date and time that is none. A table from outside that holds one would be unreadable to other programs
+/// once it is ours, or read otherwise. Names the record by its 员工编号 where it has one. The container's
+/// memos are binary and pass.
+void requireReadableValues(const dbf::Table& table, const TableId& id, const QString& folder);
 
 } // namespace tolvenar::store

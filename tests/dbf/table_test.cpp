@@ -98,6 +98,17 @@ TEST(Table, BytesThatFormNoCharacterSurviveASave)
     EXPECT_EQ(table.bytes(0, 0), "a\xFF");
 }
 
+TEST(Table, NulsAtTheEndOfATextArePaddingAsBlanksAre)
+{
+    Table table = namesAndNotes({u"甲"_s});
+    table.setBytes(0, 0, Bytes("\xD0\xEC\0 \0", 5));
+    EXPECT_EQ(table.cell(0, 0), "\xD0\xEC     ");
+    table.setText(0, 0, u"乙\0\0"_s);
+    EXPECT_EQ(table.bytes(0, 0), gbk::encode(u"乙"));
+    table.setBytes(0, 1, Bytes("x\0", 2));
+    EXPECT_EQ(table.bytes(0, 1), Bytes("x\0", 2));
+}
+
 TEST(Table, ACharacterOutsideGbkIsRefusedByItsColumnAndChangesNothing)
 {
     Table table = namesAndNotes({u"甲"_s});
