@@ -6,12 +6,12 @@
 namespace tolvenar::exchange {
 
 /// A value that its item here, narrower than the source's, could not hold whole.
-struct CutValue {
+struct EmployeeCut {
     store::EmployeeKey employee;
     QString item;
     QString kept;
 
-    bool operator==(const CutValue&) const = default;
+    bool operator==(const EmployeeCut&) const = default;
 };
 
 struct ImportSummary {
@@ -21,7 +21,7 @@ struct ImportSummary {
     int updated = 0;
     QStringList itemsLeftOut; ///< of the source: there is no item of that name and kind here
     qint64 cutCount = 0;
-    std::vector<CutValue> firstCut; ///< at most `cutListed`, in the order of the source's rows
+    std::vector<EmployeeCut> firstCut; ///< at most `cutListed`, in the order of the source's rows
 };
 
 /// Appends the folder's employees, and overwrites those that are here already where `mayOverwrite` agrees.

@@ -32,7 +32,7 @@ QString summaryText(const ImportSummary& summary)
                     ? u"\n其中有%1项内容超出了本系统项目的宽度，超出的部分已截去。前%2项是："_s.arg(
                           count, QString::number(summary.firstCut.size()))
                     : u"\n其中有%1项内容超出了本系统项目的宽度，超出的部分已截去："_s.arg(count);
-        for (const CutValue& cut : summary.firstCut) {
+        for (const EmployeeCut& cut : summary.firstCut) {
             text += u"\n员工编号【%1】%2的【%3】只保留了【%4】"_s.arg(
                 cut.employee.number(), cut.employee.name(), cut.item, cut.kept);
         }

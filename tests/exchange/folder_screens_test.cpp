@@ -85,6 +85,36 @@ TEST_F(FolderScreens, ImportAsksForEachEmployeeAndPhotoThatIsHereAlready)
     click("start"); // both boxes are empty now, so nothing is asked
 }
 
+TEST_F(FolderScreens, AnImportTellsWhatItCutToTheWidthOfAnItemHere)
+{
+    // A branch whose 籍贯 is wider than ours.
+    const dbf::Table sample = store().employees();
+    dbf::Columns wider = sample.columns();
+    const int place = sample.columnIndex(u"籍贯");
+    wider[place].width = 100;
+    store::Transaction widening(store());
+    dbf::Table& employees = widening.edit(store::tables::qirnxszk);
+    employees = employees.withColumns(wider);
+    employees.setText(0, place, QString(40, u'豫'));
+    widening.commit();
+    exchange::exportData(store(), folder);
+    store::Transaction back(store());
+    back.put(store::tables::qirnxszk, sample.withRows({0}));
+    back.commit();
+
+    choose("daoruwj");
+    chooseFolder("chooseDataFolder", folder);
+    desk.willAnswerYes(u"【数据资料】导入到系统中吗");
+    desk.willAnswerYes(u"覆盖系统原有资料吗");
+    desk.willBeTold(u"共导入了【12】位员工的资料，其中：新增加【11】位、更新【1】位。\n"
+                    "其中有1项内容超出了本系统项目的宽度，超出的部分已截去：\n"
+                    "员工编号【000001】徐强的【籍贯】只保留了【"_s +
+                    QString(30, u'豫') + u"】"_s);
+    desk.willAnswerNo(u"【照片资料】导入到系统中吗");
+    click("start");
+    EXPECT_EQ(store().employees().text(0, place), QString(30, u'豫'));
+}
+
 TEST_F(FolderScreens, ThePhotoPartFollowsWhateverBecameOfTheDataPart)
 {
     choose("daoruwj");

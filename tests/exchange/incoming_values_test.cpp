@@ -265,9 +265,9 @@ TEST_F(IncomingValues, AValueWiderThanItsItemHereIsCutAndTold)
     EXPECT_EQ(summary.cutCount, 24);
     ASSERT_EQ(summary.firstCut.size(), 10u);
     EXPECT_EQ(summary.firstCut[0],
-              (exchange::CutValue{EmployeeKey(u"1", u"甲"), u"籍贯"_s, QString(30, u'豫')}));
+              (exchange::EmployeeCut{EmployeeKey(u"1", u"甲"), u"籍贯"_s, QString(30, u'豫')}));
     EXPECT_EQ(summary.firstCut[1],
-              (exchange::CutValue{EmployeeKey(u"1", u"甲"), u"备注"_s, u"A"_s + QString(29, u'豫')}));
+              (exchange::EmployeeCut{EmployeeKey(u"1", u"甲"), u"备注"_s, u"A"_s + QString(29, u'豫')}));
     EXPECT_EQ(summary.firstCut[9].employee, EmployeeKey(u"5", u"甲"));
     const dbf::Table employees = onDisk(tables::qirnxszk);
     EXPECT_EQ(employees.text(12, employees.columnIndex(u"籍贯")), QString(30, u'短'));
