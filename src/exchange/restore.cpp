@@ -300,6 +300,7 @@ std::optional<QStringList> restoreData(store::Store& store, const QString& folde
                                        const LossQuestion& mayLose)
 {
     requireOutside(store, folder);
+    requireNamesOfFiles(folder);
     const Files backup = Journal::committedFiles(folder);
     if (!backup.contains(keyOf(tables::qirnxszk.tableFile())))
         throw Refusal(u"该文件夹没有您要恢复的文件！"_s, Title::Gentle, Icon::Information);
