@@ -1,8 +1,12 @@
 #include "core/paths.h"
 
 #include "core/errors.h"
+#include "core/gbk.h"
 
+#include <QDir>
 #include <QDirIterator>
+
+#include <filesystem>
 
 namespace tolvenar {
 namespace {
@@ -35,6 +39,28 @@ void requireReadableFolder(const QString& folder)
 {
     if (QFileInfo(folder).isDir() && !QFileInfo(folder + u"/."_s).isReadable())
         throw DamagedFile(folder, u"没有读取该文件夹的权限"_s);
+}
+
+void requireNamesOfFiles([[maybe_unused]] const QString& folder)
+{
+#ifndef Q_OS_WIN
+    // Windows keeps every name in one encoding; elsewhere a name is bytes, which Qt reads as UTF-8.
+    std::error_code error;
+    for (std::filesystem::directory_iterator entries(QFile::encodeName(folder).toStdString(), error), end;
+         !error && entries != end; entries.increment(error)) {
+        const std::string spelt = entries->path().filename().native();
+        const QByteArray bytes(spelt.data(), qsizetype(spelt.size()));
+        if (QFile::encodeName(QFile::decodeName(bytes)) == bytes || entries->is_directory(error))
+            continue;
+        // Archives made on Chinese Windows spell their names in GBK.
+        const bool isGbk = !gbk::firstInvalidByte(BytesView(spelt));
+        const QString shown = isGbk ? gbk::decode(BytesView(spelt)) : QString::fromUtf8(bytes);
+        throw DamagedFile(QDir(folder).filePath(shown),
+                          u"它的文件名%1不是本系统所用的编码（可能是从别的系统的压缩包中解压出来的），"
+                          "无法照原名读取和复制；请把它改名或移出该文件夹，再重试"_s.arg(
+                              isGbk ? u"（按GBK编码显示）"_s : QString()));
+    }
+#endif
 }
 
 QString PathResolver::resolve(const QString& root, const QString& relative)

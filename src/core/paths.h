@@ -14,6 +14,10 @@ QStringList filesIn(const QString& folder);
 QStringList foldersIn(const QString& folder);
 /// Refuses a folder that is there but may not be looked into, and that would otherwise pass for empty.
 void requireReadableFolder(const QString& folder);
+/// Refuses, by name, a file directly in the folder whose name on the disk is not in the encoding of file
+/// names, as unpacking an archive made on another system can leave. No listing shows such a file, and it can
+/// be neither read nor copied under its own name, so a step that takes every file of a folder asks first.
+void requireNamesOfFiles(const QString& folder);
 
 /// Finds names without regard to case and with either slash, as data folders from Windows need.
 /// It lists each folder at most once, so keep one only for the length of a step.

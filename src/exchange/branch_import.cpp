@@ -129,6 +129,7 @@ void importPhotos(store::Store& store, const QString& folder,
 {
     requireOutside(store, folder);
     requireReadableFolder(folder);
+    requireNamesOfFiles(folder);
     // A photo that cannot be seen would be replaced without the question.
     requireReadableFolder(store.path(store::photoFolder));
 

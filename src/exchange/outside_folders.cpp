@@ -42,6 +42,7 @@ public:
         const QString source = store_.path(ownFolder);
         const QString target = resolvePath(root_, subfolder);
         requireReadableFolder(source);
+        requireNamesOfFiles(source);
         // A link planted at the folder's name would carry the files out of it, where the clerk does not look.
         store_.files().makeOwnFolder(target);
         requireReadableFolder(target);

@@ -1,6 +1,7 @@
 #include "exchange/restore.h"
 
 #include "core/errors.h"
+#include "core/gbk.h"
 #include "core/paths.h"
 #include "dbf/table_reader.h"
 #include "exchange/outside_folders.h"
@@ -69,11 +70,16 @@ QString titleOf(const store::TableId& companion)
     return companion.path == tables::qirnrsdl.path ? u"员工调岗记录"_s : u"已删除的暂存资料"_s;
 }
 
-/// Why the values of an item do not come through whole, where `there` is what the restored items make of it.
-QString reasonFor(const dbf::Column* there)
+/// What becomes of the values of an item that do not come through whole, where `from` is the item as it
+/// stands here, `there` what the restored items make of it, and `example` one value as it will read.
+QString fateOf(const dbf::Column& from, const dbf::Column* there, BytesView example)
 {
     if (!there)
-        return u"要恢复的资料没有这个项目"_s;
+        return u"要恢复的资料没有这个项目，这些内容不能保留"_s;
+    if (from.type == dbf::Type::Date && (there->type == dbf::Type::Text || there->type == dbf::Type::Memo)) {
+        return u"要恢复的资料中该项目是%1项目，这些日期将改为文字保留，如“%2”"_s.arg(
+            there->type == dbf::Type::Text ? u"文本"_s : u"多栏"_s, gbk::decode(example));
+    }
     switch (there->type) {
     case dbf::Type::Text:
         return u"要恢复的资料中该项目只有%1个字节宽，超出的部分不能保留"_s.arg(there->width);
@@ -98,17 +104,25 @@ public:
         for (int column = 0; column < table.columnCount(); ++column) {
             const std::optional<int> there = inStep.findColumn(table.column(column).name);
             qint64 lost = 0;
+            BytesView example;
             for (int row = 0; row < table.rowCount(); ++row) {
                 const BytesView value = trimmed(table.bytes(row, column));
-                lost += !value.empty() && (!there || trimmed(inStep.bytes(row, *there)) != value);
+                const BytesView comes = there ? trimmed(inStep.bytes(row, *there)) : BytesView();
+                if (!value.empty() && (!there || comes != value)) {
+                    if (lost++ == 0)
+                        example = comes;
+                }
             }
             if (lost == 0)
                 continue;
             const QString& name = table.column(column).name;
             auto item = std::ranges::find(items_, name, &Item::name);
-            if (item == items_.end())
-                item = items_.insert(items_.end(),
-                                     {name, reasonFor(there ? &inStep.column(*there) : nullptr), {}});
+            if (item == items_.end()) {
+                item = items_.insert(items_.end(), {name,
+                                                    fateOf(table.column(column),
+                                                           there ? &inStep.column(*there) : nullptr, example),
+                                                    {}});
+            }
             item->counts.append(u"%1中%2项"_s.arg(title, QString::number(lost)));
         }
     }
@@ -286,6 +300,7 @@ std::optional<QStringList> restoreData(store::Store& store, const QString& folde
                                        const LossQuestion& mayLose)
 {
     requireOutside(store, folder);
+    requireNamesOfFiles(folder);
     const Files backup = Journal::committedFiles(folder);
     if (!backup.contains(keyOf(tables::qirnxszk.tableFile())))
         throw Refusal(u"该文件夹没有您要恢复的文件！"_s, Title::Gentle, Icon::Information);

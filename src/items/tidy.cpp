@@ -56,6 +56,7 @@ void formatDatabase(Store& store, const Progress& progress)
     Settings::clearTransferRecord(transaction);
 
     removeBackupCopies(transaction);
+    requireNamesOfFiles(store.path(photoFolder));
     for (const QString& file : filesIn(store.path(photoFolder)))
         transaction.removeFile(photoFolder + u'/' + file);
 

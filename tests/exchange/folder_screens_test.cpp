@@ -178,14 +178,14 @@ TEST_F(FolderScreens, ARestoreThatWouldLoseTransfersAsksFirst)
     showPage(u"调入文件");
     chooseFolder("chooseRestoreFolder", folder);
     desk.willAnswerYes(u"恢复到系统中吗");
-    desk.willAnswerNo(u"【本厂备注】项目：员工调岗记录中1项（要恢复的资料没有这个项目）");
+    desk.willAnswerNo(u"【本厂备注】项目：员工调岗记录中1项（要恢复的资料没有这个项目，这些内容不能保留）");
     click("restore");
     EXPECT_TRUE(store().table(store::tables::qirnrsdl).findColumn(u"本厂备注"_s));
 
     desk.willAnswerYes(u"恢复到系统中吗");
     desk.willAnswerYes(u"您确定要继续恢复吗？");
     desk.willBeTold(
-        u"数据恢复完毕！\n以下内容未能完整保留：\n【本厂备注】项目：员工调岗记录中1项（要恢复的资料没有这个项目）");
+        u"数据恢复完毕！\n以下内容未能完整保留：\n【本厂备注】项目：员工调岗记录中1项（要恢复的资料没有这个项目，这些内容不能保留）");
     click("restore");
     EXPECT_EQ(store().table(store::tables::qirnrsdl).rowCount(), 1);
 }

@@ -185,8 +185,13 @@ void recordTransferAndDeletion(store::Store& store,
         dbf::Table& table = transaction.edit(id);
         const int row = store::EmployeeKey(u"000001", u"徐强").appendTo(table);
         table.setDate(row, store::fixedItemCount, QDate(2020, 3, 1));
-        for (const auto& [item, value] : copies)
-            table.setText(row, table.columnIndex(item), value);
+        for (const auto& [item, value] : copies) {
+            const int column = table.columnIndex(item);
+            if (table.column(column).type == dbf::Type::Date)
+                table.setDate(row, column, QDate::fromString(value.toString(), u"yyyy.MM.dd"_s));
+            else
+                table.setText(row, column, value);
+        }
     }
     dbf::Table& transfers = transaction.edit(tables::qirnrsdl);
     transfers.setText(0, transfers.columnIndex(u"首次所在岗位"), u"库管");
@@ -220,7 +225,8 @@ TEST_F(Folders, ARestoreKeepsTheTransfersAndDeletedRecordsThatTheBackupDoesNotHo
     recordTransferAndDeletion(store(), {{u"本厂备注", u"只在本厂"}});
     EXPECT_THAT(
         refusalChangingNothing([&] { restoreData(store(), backup); }),
-        HasText(u"【本厂备注】项目：员工调岗记录中1项、已删除的暂存资料中1项（要恢复的资料没有这个项目）"_s));
+        HasText(
+            u"【本厂备注】项目：员工调岗记录中1项、已删除的暂存资料中1项（要恢复的资料没有这个项目，这些内容不能保留）"_s));
     QString asked;
     const auto answer = [&](bool yes) {
         return [&asked, yes](const QString& loss) {
@@ -241,15 +247,25 @@ TEST_F(Folders, ARestoreAsksBeforeItCutsOrDropsWhatTheKeptTransfersAndDeletedRec
 {
     const QString value(20, u'长'); // 40 bytes
     const struct {
+        Column here;
+        QString held;
         Column inBackup;
         QString reason;
         QString kept;
     } cases[] = {
-        {Column::text(u"籍贯", 20), u"要恢复的资料中该项目只有20个字节宽，超出的部分不能保留"_s,
-         QString(10, u'长')},
-        {Column::date(u"籍贯"), u"要恢复的资料中该项目是日期项目，这些内容不能保留"_s, {}},
+        {Column::text(u"籍贯", 60), value, Column::text(u"籍贯", 20),
+         u"要恢复的资料中该项目只有20个字节宽，超出的部分不能保留"_s, QString(10, u'长')},
+        {Column::date(u"籍贯"), u"1968.07.19"_s, Column::text(u"籍贯", 60),
+         u"要恢复的资料中该项目是文本项目，这些日期将改为文字保留，如“1968.07.19”"_s, u"1968.07.19"_s},
+        {Column::date(u"籍贯"), u"1968.07.19"_s, Column::memo(u"籍贯"),
+         u"要恢复的资料中该项目是多栏项目，这些日期将改为文字保留，如“1968.07.19”"_s, u"1968.07.19"_s},
+        {Column::text(u"籍贯", 60),
+         value,
+         Column::date(u"籍贯"),
+         u"要恢复的资料中该项目是日期项目，这些内容不能保留"_s,
+         {}}, // its backup serves the end of the test
     };
-    for (const auto& [inBackup, reason, kept] : cases) {
+    for (const auto& [here, held, inBackup, reason, kept] : cases) {
         SCOPED_TRACE(reason.toStdString());
         layDown({}, root());
         layDown({}, backup);
@@ -264,8 +280,8 @@ TEST_F(Folders, ARestoreAsksBeforeItCutsOrDropsWhatTheKeptTransfersAndDeletedRec
 
         layDown({}, root());
         useNewFolder();
-        addItems({Column::text(u"籍贯", 60)});
-        recordTransferAndDeletion(store(), {{u"籍贯", value}});
+        addItems({here});
+        recordTransferAndDeletion(store(), {{u"籍贯", held}});
         const QStringList files{store().path(tables::qirnrsdl.tableFile()),
                                 store().path(tables::qirnsqcd.tableFile())};
         const auto heldIn = [](const QString& file) {
@@ -284,7 +300,7 @@ TEST_F(Folders, ARestoreAsksBeforeItCutsOrDropsWhatTheKeptTransfersAndDeletedRec
         EXPECT_EQ(differences(imageOf(root()), before), QStringList());
         EXPECT_THAT(asked, HasText(loss));
         for (const QString& file : files)
-            EXPECT_EQ(heldIn(file), value) << file;
+            EXPECT_EQ(heldIn(file), held == value ? value : u"1968-07-19"_s) << file;
 
         const std::optional<QStringList> lost =
             restoreData(store(), backup, {}, [](const QString&) { return true; });

@@ -4,6 +4,7 @@
 #include "exchange/branch_import.h"
 #include "exchange/outside_folders.h"
 #include "exchange/restore.h"
+#include "items/tidy.h"
 #include "store/installation.h"
 #include "support/faulty_disk.h"
 #include "support/locations.h"
@@ -11,7 +12,9 @@
 
 #include <QDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tolvenar::test {
 namespace {
@@ -111,6 +114,54 @@ TEST_F(NamedFiles, AFullDiskNamesTheBackupsTableAndNeverAStagedFile)
         EXPECT_THAT(named.back(), Not(HasText(stagedSuffix.toString()))) << failing;
     }
     EXPECT_THAT(named, testing::Contains(HasText(backup + u"/QIRNXSZK.DBF】"_s)));
+}
+
+/// A file whose name is the GBK bytes of `name`, as unpacking an archive made on Chinese Windows leaves it.
+void writeUnderGbkName(const QString& folder, QStringView name)
+{
+    QDir().mkpath(folder);
+    const QByteArray path = QFile::encodeName(folder) + '/' + QByteArray::fromStdString(gbk::encode(name));
+    const int file = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(write(file, "text", 4), 4);
+    close(file);
+}
+
+TEST_F(NamedFiles, AFileWhoseNameCannotBeSpeltIsNamedBeforeAnythingIsCopied)
+{
+    useSample();
+    const QString exchange = outside(u"exchange"_s);
+    exportData(store(), exchange);
+    saveData(store(), backup);
+    const QString data = store().path(store::dataFolder);
+    const QString photos = store().path(store::photoFolder);
+    const struct {
+        const char* step;
+        QString holder;
+        std::function<void()> run;
+        QString written;
+    } cases[] = {
+        {"restore", backup, [&] { restoreData(store(), backup); }, backup},
+        {"save", data, [&] { saveData(store(), backup); }, backup},
+        {"export", data, [&] { exportData(store(), exchange); }, exchange},
+        {"export of photos", photos, [&] { exportData(store(), exchange); }, exchange},
+        {"photo import", exchange + u"/Zhaopian"_s,
+         [&] { importPhotos(store(), exchange + u"/Zhaopian"_s, {}); }, exchange},
+        // Formatting removes every photo.
+        {"format", photos, [&] { items::formatDatabase(store()); }, backup},
+    };
+    for (const auto& [step, holder, run, written] : cases) {
+        SCOPED_TRACE(step);
+        writeUnderGbkName(holder, u"员工.txt");
+        const FolderImage before = imageOf(root());
+        const FolderImage outsideBefore = imageOf(written);
+        EXPECT_THAT(refusalOf(run), AllOf(HasText(holder + u"/员工.txt】"_s), HasText(u"改名"_s)));
+        EXPECT_EQ(differences(imageOf(root()), before), QStringList());
+        EXPECT_EQ(differences(imageOf(written), outsideBefore), QStringList());
+        const QByteArray planted =
+            QFile::encodeName(holder) + '/' + QByteArray::fromStdString(gbk::encode(u"员工.txt"));
+        ASSERT_EQ(::remove(planted.constData()), 0);
+    }
 }
 
 } // namespace
