@@ -38,7 +38,7 @@ struct DocumentFolder : StaffFolder {
         }
         transaction.commit();
         for (int year = firstYear; year < firstYear + years - 1; ++year)
-            archiveYear(store, year);
+            archiveYear(store, year, [](const auto&) { return true; });
     }
 };
 

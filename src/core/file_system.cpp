@@ -183,16 +183,23 @@ QString whyNoPlainFile(const QString& path)
     return {};
 }
 
-bool requireFolderOrNothing(const QString& path)
+QString whyNoFolder(const QString& path)
 {
     switch (standingAt(path)) {
-    case Standing::Nothing: return true;
-    case Standing::Folder: return false;
-    case Standing::File: throw WriteError(path, u"它是一个文件，不是文件夹"_s);
-    case Standing::Link: throw WriteError(path, u"它是一个链接，不是文件夹"_s);
-    case Standing::Other: throw WriteError(path, u"它不是文件夹，而是管道或设备之类"_s);
+    case Standing::Nothing:
+    case Standing::Folder: return {};
+    case Standing::File: return u"它是一个文件，不是文件夹"_s;
+    case Standing::Link: return u"它是一个链接，不是文件夹"_s;
+    case Standing::Other: return u"它不是文件夹，而是管道或设备之类"_s;
     }
-    return false;
+    return {};
+}
+
+bool requireFolderOrNothing(const QString& path)
+{
+    if (const QString reason = whyNoFolder(path); !reason.isEmpty())
+        throw WriteError(path, reason);
+    return standingAt(path) == Standing::Nothing;
 }
 
 void requireReplaceable(const QString& path)

@@ -14,6 +14,11 @@ Bytes readFile(const QString& path);
 /// there. A link is not followed: it is the reason.
 QString whyNoPlainFile(const QString& path);
 
+/// Why what stands at the name is not a real folder, or nothing when it is one or nothing stands there. A
+/// link is not followed: it is the reason, since a folder read through it may be one that we read under
+/// another name.
+QString whyNoFolder(const QString& path);
+
 /// Refuses what FileSystem::makeOwnFolder() would refuse, and makes nothing. True when nothing stands there.
 bool requireFolderOrNothing(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "docreg/archive_page.h"
 
 #include "core/errors.h"
+#include "docreg/wording.h"
 #include "docreg/year_archive.h"
 
 namespace tolvenar::docreg {
@@ -59,7 +60,11 @@ void ArchivePage::archive()
             u"您确定要将【%1度】的文件资料进行【归档】整理吗？\n（说明：归档资料将在〖%2〗文件夹中。）"_s.arg(
                 year, folder)))
         return;
-    archiveYear(store(), chosenYear());
+    const auto mayReplace = [&](const std::vector<NumberClash>& clashes) {
+        return desk().confirmLoss(Title::Special, wording::replaceArchivedQuestion(year, clashes));
+    };
+    if (!archiveYear(store(), chosenYear(), mayReplace))
+        return;
     archiveButton_->setEnabled(false);
     bringBackButton_->setEnabled(true);
     desk().inform(
@@ -75,12 +80,13 @@ void ArchivePage::bringBack()
             u"您确定要将【%1度】的文件资料进行【调档】处理吗？\n（说明：调档后资料将在当前数据库中。）"_s.arg(
                 year)))
         return;
-    const bool wasFound = bringYearBack(store(), chosenYear());
+    const BroughtBack brought = bringYearBack(store(), chosenYear());
     bringBackButton_->setEnabled(false);
-    if (!wasFound)
+    if (!brought.found)
         throw Refusal(u"对不起，【%1度】没有要调档的数据库，不能进行【调档】处理！"_s.arg(year));
     desk().inform(Title::Gentle,
-                  u"文件资料已按【%1度】调档处理完毕！\n（说明：调档资料已在当前数据库中。）"_s.arg(year));
+                  u"文件资料已按【%1度】调档处理完毕！\n（说明：调档资料已在当前数据库中。）"_s.arg(year) +
+                      (brought.keptOut.empty() ? QString() : wording::keptOutNote(brought.keptOut)));
 }
 
 } // namespace tolvenar::docreg

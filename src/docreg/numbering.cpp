@@ -17,12 +17,11 @@ constexpr Kind kind = Kind::Incoming;
 std::vector<dbf::Table> tablesWithNumbersOf(store::Store& store, int year)
 {
     std::vector tables{readRegister(store, kind)};
-    if (const store::TableId archive = archiveTable(year, kind); store.has(archive)) {
-        try {
-            tables.push_back(readRegister(store, kind, archive));
-        } catch (const DamagedFile&) {
-            // It is never archived into, and must not hold up today's mail.
-        }
+    try {
+        if (std::optional<dbf::Table> archive = readArchive(store, year, kind))
+            tables.push_back(*std::move(archive));
+    } catch (const DamagedFile&) {
+        // It is never archived into, and must not hold up today's mail.
     }
     return tables;
 }

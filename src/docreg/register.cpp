@@ -71,6 +71,18 @@ std::optional<int> registeredRow(const Document& document, const dbf::Table& tab
     return findRow(table, document.kind, gbk::encode(document.key()));
 }
 
+int rowToModify(const Entry& entry, const Document& document, const dbf::Table& table)
+{
+    check(document, table, saving);
+    const int row = rowOf(entry, table);
+    if (document.key() != gbk::decode(entry.key) && findRow(table, entry.kind, gbk::encode(document.key()))) {
+        const QString& column = describe(entry.kind).keyColumn;
+        throw FieldRefusal(column, u"对不起，%1【%2】已经被其他文件使用，不能保存！\n请修改【%1】。"_s.arg(
+                                       column, document.key()));
+    }
+    return row;
+}
+
 } // namespace
 
 DocumentList listRegister(store::Store& store, Kind kind)
@@ -103,18 +115,16 @@ void registerDocument(store::Store& store, const Document& document)
     transaction.commit();
 }
 
+void checkModification(store::Store& store, const Entry& entry, const Document& document)
+{
+    rowToModify(entry, document, readRegister(store, entry.kind, entry.table));
+}
+
 void modifyDocument(store::Store& store, const Entry& entry, const Document& document)
 {
     store::Transaction transaction(store);
     dbf::Table& table = transaction.put(entry.table, readRegister(store, entry.kind, entry.table));
-    check(document, table, saving);
-    const int row = rowOf(entry, table);
-    if (document.key() != gbk::decode(entry.key) && findRow(table, entry.kind, gbk::encode(document.key()))) {
-        const QString& column = describe(entry.kind).keyColumn;
-        throw FieldRefusal(column, u"对不起，%1【%2】已经被其他文件使用，不能保存！\n请修改【%1】。"_s.arg(
-                                       column, document.key()));
-    }
-    writeDocument(document, table, row, store.clock().now());
+    writeDocument(document, table, rowToModify(entry, document, table), store.clock().now());
     transaction.commit();
 }
 

@@ -20,6 +20,9 @@ bool isRegistered(store::Store& store, const Document& document);
 /// Appends the document, or writes it over the one that has its key.
 void registerDocument(store::Store& store, const Document& document);
 
+/// Refuses what modifyDocument() would refuse, and writes nothing.
+void checkModification(store::Store& store, const Entry& entry, const Document& document);
+
 /// The key may change, but not to that of another document.
 void modifyDocument(store::Store& store, const Entry& entry, const Document& document);
 

@@ -48,6 +48,9 @@ private:
     void startRegistration();
     void beginDocument();
     void commitRegistration();
+    /// Asks before a number that an archive holds goes to another document. A No leaves the slip open at
+    /// its number.
+    bool mayTakeArchivedNumber(const Document& document, QStringView step);
     void startModification();
     void saveModification();
     void deleteShown();

@@ -1,3 +1,4 @@
+#include "core/gbk.h"
 #include "docreg/numbering.h"
 #include "docreg/register.h"
 #include "docreg/register_screen.h"
@@ -30,10 +31,13 @@ void RegisterScreen::commitRegistration()
 {
     closeSearch();
     const Document document = slip()->read();
-    if (isRegistered(store(), document) &&
-        !desk().confirmLoss(Title::Special, wording::overwriteQuestion(document))) {
-        slip()->abandonDocument();
-        reset();
+    if (isRegistered(store(), document)) {
+        if (!desk().confirmLoss(Title::Special, wording::overwriteQuestion(document))) {
+            slip()->abandonDocument();
+            reset();
+            return;
+        }
+    } else if (!mayTakeArchivedNumber(document, u"批办")) {
         return;
     }
     registerDocument(store(), document);
@@ -54,9 +58,23 @@ void RegisterScreen::startModification()
     enter(Stage::Modifying);
 }
 
+bool RegisterScreen::mayTakeArchivedNumber(const Document& document, QStringView step)
+{
+    const std::vector<ArchivedCopy> copies = archivedCopies(store(), document.kind, document.key());
+    if (copies.empty() ||
+        desk().confirmLoss(Title::Special, wording::archivedNumberQuestion(document, copies, step)))
+        return true;
+    slip()->focusField(describe(document.kind).keyColumn);
+    return false;
+}
+
 void RegisterScreen::saveModification()
 {
-    modifyDocument(store(), shown_, slip()->read());
+    const Document document = slip()->read();
+    checkModification(store(), shown_, document);
+    if (document.key() != gbk::decode(shown_.key) && !mayTakeArchivedNumber(document, u"保存"))
+        return;
+    modifyDocument(store(), shown_, document);
     desk().inform(Title::Gentle, wording::modifiedNotice(shown_));
     enter(Stage::Saved);
     reset();

@@ -87,8 +87,8 @@ SearchResult search(store::Store& store, const Query& query)
     list(kind.table, readRegister(store, query.kind), true);
     for (const int year : query.includesArchives ? archivedYears(store) : std::set<int>()) {
         try {
-            if (const store::TableId id = archiveTable(year, query.kind); store.has(id))
-                list(id, readRegister(store, query.kind, id), false);
+            if (const std::optional<dbf::Table> archive = readArchive(store, year, query.kind))
+                list(archiveTable(year, query.kind), *archive, false);
         } catch (const DamagedFile& damage) {
             result.passedOver.push_back({Title::Special,
                                          damage.notice().text + u"\n浏览结果中不包括该文件中的资料。"_s,

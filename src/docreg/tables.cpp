@@ -1,6 +1,11 @@
 #include "docreg/tables.h"
 
 #include "core/errors.h"
+#include "core/file_system.h"
+
+#include <QFile>
+
+#include <filesystem>
 
 namespace tolvenar::docreg {
 namespace {
@@ -60,7 +65,30 @@ dbf::Table readRegister(store::Store& store, Kind kind)
 
 dbf::Table readRegister(store::Store& store, Kind kind, const store::TableId& id)
 {
+    if (id.path != describe(kind).table.path)
+        requireOwnFiles(store, id);
     return readWith(store, id, describe(kind).columns);
+}
+
+void requireOwnFiles(store::Store& store, const store::TableId& id)
+{
+    if (id.path.contains(u'/')) {
+        const QString folder = store.path(id.path.section(u'/', 0, -2));
+        if (const QString reason = whyNoFolder(folder); !reason.isEmpty())
+            throw DamagedFile(folder, reason);
+    }
+    for (const QString& file : {store.path(id.tableFile()), store.path(id.memoFile())}) {
+        if (const QString reason = whyNoPlainFile(file); !reason.isEmpty())
+            throw DamagedFile(file, reason);
+        for (const Kind kind : bothKinds) {
+            for (const QString& live : {describe(kind).table.tableFile(), describe(kind).table.memoFile()}) {
+                std::error_code unknown;
+                if (std::filesystem::equivalent(QFile(file).filesystemFileName(),
+                                                QFile(store.path(live)).filesystemFileName(), unknown))
+                    throw DamagedFile(file, u"它与【%1】是同一个文件"_s.arg(live));
+            }
+        }
+    }
 }
 
 void removeScratchTable(store::Transaction& transaction, QStringView name)

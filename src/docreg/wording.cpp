@@ -3,6 +3,25 @@
 #include "core/gbk.h"
 
 namespace tolvenar::docreg::wording {
+namespace {
+
+/// So many lines are named; the rest are counted.
+constexpr qsizetype namedClashes = 10;
+
+QString clashLines(const std::vector<NumberClash>& clashes, QStringView archived, QStringView live)
+{
+    QString lines;
+    for (qsizetype index = 0; index < qsizetype(clashes.size()) && index < namedClashes; ++index) {
+        const NumberClash& clash = clashes[size_t(index)];
+        lines += u"  %1【%2】：%3的〖%4〗，%5的〖%6〗\n"_s.arg(
+            describe(clash.kind).keyColumn, clash.key, archived, clash.archivedTitle, live, clash.liveTitle);
+    }
+    if (clashes.size() > size_t(namedClashes))
+        lines += u"  ……共%1件\n"_s.arg(clashes.size());
+    return lines;
+}
+
+} // namespace
 
 QString overwriteQuestion(const Document& document)
 {
@@ -33,6 +52,28 @@ QString deletedNotice(const Document& document)
 {
     return u"%1编号为〖%2〗\n%1标题为〖%3〗\n该%1的全部信息资料已经从系统中【删除】！"_s.arg(
         describe(document.kind).noun, document.key(), document.title());
+}
+
+QString archivedNumberQuestion(const Document& document, const std::vector<ArchivedCopy>& copies,
+                               QStringView step)
+{
+    QString lines;
+    for (const ArchivedCopy& copy : copies)
+        lines += u"  【%1年度】归档的文件标题为〖%2〗\n"_s.arg(copy.year).arg(copy.title);
+    return u"%1为【%2】的文件，已经归档了！\n%3同一编号的文件，浏览、调档时只能见到一件，归档到同一年度时将【覆盖】归档的文件。\n您确定仍要用这个编号【%4】吗？"_s
+        .arg(describe(document.kind).keyColumn, document.key(), lines, step);
+}
+
+QString replaceArchivedQuestion(const QString& year, const std::vector<NumberClash>& clashes)
+{
+    return u"【%1度】的归档资料中，已有编号相同的其他文件：\n%2归档后，这些归档的文件将被现在的文件【覆盖】，不能恢复！\n您确定要继续【归档】吗？（选择【否】则不进行归档。）"_s
+        .arg(year, clashLines(clashes, u"归档", u"现在"));
+}
+
+QString keptOutNote(const std::vector<NumberClash>& keptOut)
+{
+    return u"\n以下归档的文件没有调入，因为当前数据库中已有编号相同的其他文件（它们仍在归档资料中）：\n"_s +
+           clashLines(keptOut, u"归档", u"当前").chopped(1);
 }
 
 } // namespace tolvenar::docreg::wording

@@ -2,6 +2,7 @@
 
 #include "docreg/register.h"
 #include "docreg/tables.h"
+#include "docreg/year_archive.h"
 #include "support/store_fixture.h"
 
 namespace tolvenar::test {
@@ -54,6 +55,13 @@ inline Document fullOutgoing()
                               {u"附件", u"夏季作息时间表"}});
     made.dates = {{u"拟稿日期"_s, {2026, 1, 5}}};
     return made;
+}
+
+/// For an archive step that must find no different document with a moving one's number.
+inline bool noClashExpected(const std::vector<docreg::NumberClash>& clashes)
+{
+    ADD_FAILURE() << "the archive step asked about " << clashes.size() << " documents";
+    return false;
 }
 
 /// As another program might have left it: appended without any check.

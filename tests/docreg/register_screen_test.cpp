@@ -451,7 +451,7 @@ TEST_F(RegisterScreen, EnterOnTheSearchPanelSearches)
 TEST_F(RegisterScreen, AnArchivedDocumentCanBePrintedButNotChanged)
 {
     add(fullIncoming(), 2024);
-    docreg::archiveYear(store(), 2024);
+    docreg::archiveYear(store(), 2024, noClashExpected);
     writeFile(root() + u"/wjgd_2020年/MORVDB_GLZK_LW.DBF"_s, "damaged");
     openOn(in);
     click("Cmd_ll1");
@@ -575,6 +575,71 @@ TEST_F(RegisterScreen, ArchivesAYearAndBringsItBack)
     click("bringBack");
     EXPECT_EQ(contentOf(store(), out), u"2:通知"_s);
     EXPECT_FALSE(isEnabled("archive") || isEnabled("bringBack"));
+}
+
+TEST_F(RegisterScreen, AnArchivedNumberGoesToAnotherDocumentOnlyWhenTheClerkSaysSo)
+{
+    add(document(in, u"202600001", u"甲文件"));
+    add(document(in, u"202500009", u"丁文件"), 2025);
+    docreg::archiveYear(store(), 2025, noClashExpected);
+    docreg::archiveYear(store(), 2026, noClashExpected);
+    add(document(in, u"202600005", u"丙文件"));
+    openOn(in);
+    click("Cmd_pb1");
+    type("Text1", u"202600001");
+    type("Edit1", u"乙文件");
+    const FolderImage before = imageOf(root());
+    desk.willAnswerNo(
+        u"来文编号为【202600001】的文件，已经归档了！\n  【2026年度】归档的文件标题为〖甲文件〗\n"_s);
+    click("Cmd_pb1");
+    EXPECT_EQ(differences(before, imageOf(root())), QStringList());
+    EXPECT_TRUE(find("Text1")->hasFocus());
+    EXPECT_EQ(text("Cmd_pb1") + text("Edit1"), u"批办乙文件"_s);
+    desk.willAnswerYes(u"您确定仍要用这个编号【批办】吗？");
+    commit(u"您想继续【批办】吗？");
+    EXPECT_EQ(contentOf(store(), in), u"202600005:丙文件 202600001:乙文件"_s);
+
+    clickRow("List1", 0);
+    click("Cmd_xg1");
+    type("Text1", u"202500009");
+    desk.willAnswerNo(u"【2025年度】归档的文件标题为〖丁文件〗");
+    click("Cmd_xg1");
+    EXPECT_TRUE(find("Text1")->hasFocus());
+    EXPECT_EQ(text("Cmd_xg1") + contentOf(store(), in), u"保存202600005:丙文件 202600001:乙文件"_s);
+    desk.willAnswerYes(u"您确定仍要用这个编号【保存】吗？");
+    desk.willBeTold(u"修改并保存完毕");
+    click("Cmd_xg1");
+    clickRow("List1", 0);
+    click("Cmd_xg1");
+    desk.willBeTold(u"修改并保存完毕");
+    click("Cmd_xg1");
+    EXPECT_EQ(contentOf(store(), in), u"202500009:丙文件 202600001:乙文件"_s);
+    closeScreen();
+
+    // Archiving 2026 again would put 乙文件 in the place of 甲文件.
+    open<docreg::RegisterScreen>();
+    click("settings");
+    showPage(u"系统资料归档整理");
+    clickRow("years", 1);
+    const FolderImage beforeArchiving = imageOf(root());
+    desk.willAnswerYes(u"（说明：归档资料将在〖WjGd_2026年〗文件夹中。）");
+    desk.willAnswerNo(
+        u"【2026年度】的归档资料中，已有编号相同的其他文件：\n  来文编号【202600001】：归档的〖甲文件〗，现在的〖乙文件〗\n归档后"_s);
+    click("archive");
+    EXPECT_EQ(differences(beforeArchiving, imageOf(root())), QStringList());
+    EXPECT_TRUE(isEnabled("archive"));
+    desk.willAnswerYes(u"（说明：归档资料将在〖WjGd_2026年〗文件夹中。）");
+    desk.willAnswerYes(u"您确定要继续【归档】吗？");
+    desk.willBeTold(u"文件资料已按【2026年度】归档整理完毕！");
+    click("archive");
+    EXPECT_EQ(contentOf(store(), in, docreg::archiveTable(2026, in)), u"202600001:乙文件 202500009:丙文件"_s);
+
+    add(document(in, u"202600001", u"戊文件"));
+    desk.willAnswerYes(u"【调档】处理吗？");
+    desk.willBeTold(
+        u"（说明：调档资料已在当前数据库中。）\n以下归档的文件没有调入，因为当前数据库中已有编号相同的其他文件（它们仍在归档资料中）：\n  来文编号【202600001】：归档的〖乙文件〗，当前的〖戊文件〗"_s);
+    click("bringBack");
+    EXPECT_EQ(contentOf(store(), in), u"202600001:戊文件 202500009:丙文件"_s);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "support/planted.h"
 #include "support/readers.h"
 
+#include <unistd.h>
+
 namespace tolvenar::test {
 namespace {
 
@@ -32,6 +34,18 @@ protected:
     QString stored(const store::TableId& id, int line)
     {
         return dbfread(store().path(id.tableFile()))[line].join(u'|');
+    }
+    static QString clashesOf(const std::vector<NumberClash>& clashes)
+    {
+        QStringList lines;
+        for (const NumberClash& clash : clashes)
+            lines.append(describe(clash.kind).name + clash.key + u':' + clash.archivedTitle + u'→' +
+                         clash.liveTitle);
+        return lines.join(u' ');
+    }
+    static QString clashesOf(const BroughtBack& brought)
+    {
+        return brought.found ? clashesOf(brought.keptOut) : u"not found"_s;
     }
     QString found(const Query& query)
     {
@@ -97,7 +111,7 @@ TEST_F(Register, ProposesTheNextFreeNumberOfTheYear)
         EXPECT_EQ(proposeNumber(store()), proposal);
     }
 
-    archiveYear(store(), 2026);
+    archiveYear(store(), 2026, noClashExpected);
     EXPECT_EQ(proposeNumber(store()), u"202600003"_s) << "an archived number must not be given out again";
 }
 
@@ -157,28 +171,66 @@ TEST_F(Register, PhrasesFillTheGapsOfTheirOwnList)
                 HasText(u"对不起，【文件签发人姓名】中的字符【䶮】(U+4DAE)"_s));
 }
 
-TEST_F(Register, ArchivingAgainKeepsTheArchiveAndPrefersTheLiveCopy)
+TEST_F(Register, ArchivingAgainAsksBeforeADifferentDocumentTakesAnArchivedNumber)
 {
     add(in, u"1", u"甲", 2024);
     add(in, u"2", u"乙", 2024);
     add(in, u"3", u"丙", 2025);
     add(in, u"4", u"丁", 1979);
-    archiveYear(store(), 2024);
+    archiveYear(store(), 2024, noClashExpected);
     EXPECT_EQ(live(in), u"3:丙 4:丁"_s);
     EXPECT_EQ(archived(2024, out), QString());
     EXPECT_EQ(yearsWithDocuments(store()), (std::set{2024, 2025}));
 
+    // Brought back and left as they were, documents go back to their places without a word.
+    EXPECT_EQ(clashesOf(bringYearBack(store(), 2024)), QString());
+    archiveYear(store(), 2024, noClashExpected);
+    EXPECT_EQ(live(in) + u'|' + archived(2024, in), u"3:丙 4:丁|1:甲 2:乙"_s);
+
     add(in, u"2", u"乙改", 2024);
     add(in, u"2", u"重号", 2024);
-    archiveYear(store(), 2024);
-    EXPECT_EQ(archived(2024, in), u"1:甲 2:乙改 2:重号"_s);
+    add(out, u"2", u"戊", 2024);
+    std::vector<NumberClash> asked;
+    const auto declining = [&](const std::vector<NumberClash>& clashes) {
+        asked = clashes;
+        return false;
+    };
+    const FolderImage before = imageOf(root());
+    EXPECT_FALSE(archiveYear(store(), 2024, declining));
+    EXPECT_EQ(clashesOf(asked), u"来文2:乙→乙改"_s);
+    EXPECT_EQ(differences(before, imageOf(root())), QStringList());
+
+    EXPECT_TRUE(archiveYear(store(), 2024, [](const auto&) { return true; }));
+    EXPECT_EQ(archived(2024, in) + u'|' + archived(2024, out), u"1:甲 2:乙改 2:重号|2:戊"_s);
     EXPECT_THAT(stored(archiveTable(2024, in), 2), HasText(u"2024-06-15 08:00:00|"_s));
 
+    // A number that the live register holds keeps the live document, and the clerk learns which stayed out.
     add(in, u"1", u"现用");
-    EXPECT_TRUE(bringYearBack(store(), 2024));
+    const BroughtBack brought = bringYearBack(store(), 2024);
     EXPECT_EQ(live(in), u"3:丙 4:丁 1:现用 2:乙改"_s);
+    EXPECT_EQ(clashesOf(brought), u"来文1:甲→现用 来文2:重号→乙改"_s);
     EXPECT_EQ(archived(2024, in), u"1:甲 2:乙改 2:重号"_s);
-    EXPECT_FALSE(bringYearBack(store(), 2025));
+    EXPECT_FALSE(bringYearBack(store(), 2025).found);
+}
+
+TEST_F(Register, ANumberIsFoundInTheArchivesOfEveryYear)
+{
+    add(in, u"1", u"甲", 2023);
+    add(in, u"1", u"乙", 2024);
+    add(out, u"1", u"丙", 2024);
+    archiveYear(store(), 2023, noClashExpected);
+    archiveYear(store(), 2024, noClashExpected);
+    writeFile(store().path(archiveTable(2023, out).tableFile()), "damaged");
+
+    const auto copies = [&](Kind kind, const QString& key) {
+        QStringList found;
+        for (const ArchivedCopy& copy : archivedCopies(store(), kind, key))
+            found.append(u"%1:%2"_s.arg(copy.year).arg(copy.title));
+        return found.join(u' ');
+    };
+    EXPECT_EQ(copies(in, u"1"_s), u"2023:甲 2024:乙"_s);
+    EXPECT_EQ(copies(out, u"1"_s), u"2024:丙"_s);
+    EXPECT_EQ(copies(in, u"2"_s) + copies(in, QString()) + copies(in, u"䶮"_s), QString());
 }
 
 TEST_F(Register, StepsAcrossSeveralTablesAreAllOrNothing)
@@ -187,7 +239,9 @@ TEST_F(Register, StepsAcrossSeveralTablesAreAllOrNothing)
     add(in, u"2", u"乙", 2025);
     add(out, u"3", u"丙", 2024);
     add(out, u"4", u"丁", 2025);
-    const auto archive = [](store::Store& store) { archiveYear(store, 2024); };
+    const auto archive = [](store::Store& store) {
+        archiveYear(store, 2024, [](const auto&) { return true; });
+    };
     sweepFaults(root(), archive);
     sweepFaults(root(), sortRegisters);
 
@@ -211,7 +265,8 @@ TEST_F(Register, AnArchiveIsRefusedByNameWhereAnythingButARealFolderStandsAtItsN
         const FolderImage program = imageOf(root());
         const FolderImage outsideBefore = imageOf(victims);
 
-        EXPECT_THAT(refusalOf([&] { archiveYear(store(), 2026); }), refusesFolderAt(folder, what));
+        EXPECT_THAT(refusalOf([&] { archiveYear(store(), 2026, noClashExpected); }),
+                    refusesFolderAt(folder, what));
         EXPECT_EQ(standingAt(folder), planted);
         EXPECT_EQ(differences(imageOf(victims), outsideBefore), QStringList());
         EXPECT_EQ(differences(imageOf(root()), program), QStringList());
@@ -220,17 +275,103 @@ TEST_F(Register, AnArchiveIsRefusedByNameWhereAnythingButARealFolderStandsAtItsN
         QFile::remove(folder);
     }
 
-    archiveYear(store(), 2026);
+    archiveYear(store(), 2026, noClashExpected);
     EXPECT_EQ(live(in) + live(out), QString());
     EXPECT_EQ(archived(2026, in) + archived(2026, out), u"1:甲2:乙"_s);
+}
+
+// A link at an archive's name, or in its folder, can lead back to the live registers: each moving document
+// would then find itself in the archive, and go nowhere.
+TEST_F(Register, AnArchiveIsReadOnlyFromAFolderAndFilesOfItsOwn)
+{
+    add(in, u"3", u"丙", 2023);
+    archiveYear(store(), 2023, noClashExpected);
+    add(in, u"1", u"甲", 2024);
+    add(out, u"2", u"乙", 2024);
+    const QString elsewhere = outside(u"elsewhere"_s);
+    QDir().mkpath(elsewhere);
+    QFile::copy(store().path(archiveTable(2023, in).tableFile()), elsewhere + u"/Morvdb_glzk_lw.dbf"_s);
+    QFile::copy(store().path(archiveTable(2023, in).memoFile()), elsewhere + u"/Morvdb_glzk_lw.fpt"_s);
+
+    const QString folder = root() + u'/' + archiveFolder(2024);
+    const QString table = folder + u"/Morvdb_glzk_lw.dbf"_s;
+    const QString liveTable = root() + u"/Morvdb_glzk_lw.dbf"_s;
+    const QString linkedFolder = u"【%1】"_s.arg(folder);
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        QString named;
+        QString reason;
+    } cases[] = {
+        {"a link to the program folder", [&] { QFile::link(u"."_s, folder); }, linkedFolder,
+         u"它是一个链接"_s},
+        {"a link to its own absolute path", [&] { QFile::link(root(), folder); }, linkedFolder,
+         u"它是一个链接"_s},
+        {"a link to another year's archive", [&] { QFile::link(archiveFolder(2023), folder); }, linkedFolder,
+         u"它是一个链接"_s},
+        {"a link to a copy outside", [&] { QFile::link(elsewhere, folder); }, linkedFolder,
+         u"它是一个链接"_s},
+        {"a dangling link", [&] { QFile::link(root() + u"/gone"_s, folder); }, linkedFolder,
+         u"它是一个链接"_s},
+        {"a link to a live table",
+         [&] {
+             QDir(root()).mkdir(archiveFolder(2024));
+             QFile::link(u"../Morvdb_glzk_lw.dbf"_s, table);
+         },
+         u"【%1】"_s.arg(table), u"它是一个链接，不是普通的文件"_s},
+        {"a second name of a live table",
+         [&] {
+             QDir(root()).mkdir(archiveFolder(2024));
+             ::link(QFile::encodeName(liveTable).constData(), QFile::encodeName(table).constData());
+         },
+         u"【%1】"_s.arg(table), u"它与【Morvdb_glzk_lw.dbf】是同一个文件"_s},
+    };
+    const Query all{.kind = in, .includesArchives = true};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.plant();
+        const FolderImage program = imageOf(root());
+        const FolderImage outsideBefore = imageOf(elsewhere);
+
+        for (const auto& step : std::initializer_list<std::function<void()>>{
+                 [&] { archiveYear(store(), 2024, noClashExpected); },
+                 [&] { bringYearBack(store(), 2024); }}) {
+            const QString refusal = refusalOf(step);
+            EXPECT_THAT(refusal, HasText(each.named));
+            EXPECT_THAT(refusal, HasText(each.reason));
+        }
+        const SearchResult result = search(store(), all);
+        EXPECT_EQ(found(all), u"甲 丙"_s);
+        QString passedOver;
+        for (const Notice& notice : result.passedOver)
+            passedOver += notice.text;
+        // A folder that is not there is not listed among the archives.
+        if (QFileInfo(folder).isDir()) {
+            EXPECT_THAT(passedOver, HasText(each.named));
+        } else {
+            EXPECT_EQ(passedOver, QString());
+        }
+        EXPECT_EQ(proposeNumber(store()), u"202600001"_s);
+        EXPECT_EQ(differences(imageOf(root()), program), QStringList());
+        EXPECT_EQ(differences(imageOf(elsewhere), outsideBefore), QStringList());
+        EXPECT_EQ(live(in) + u'|' + live(out), u"1:甲|2:乙"_s);
+        if (QFileInfo(folder).isSymLink())
+            QFile::remove(folder);
+        else
+            QDir(folder).removeRecursively();
+    }
+
+    archiveYear(store(), 2024, noClashExpected);
+    EXPECT_EQ(live(in) + live(out), QString());
+    EXPECT_EQ(archived(2024, in) + u'|' + archived(2024, out), u"1:甲|2:乙"_s);
 }
 
 TEST_F(Register, ADamagedArchiveIsNamedPassedOverAndNeverOverwritten)
 {
     add(out, u"1", u"甲", 2023);
     add(out, u"2", u"乙", 2024);
-    archiveYear(store(), 2023);
-    archiveYear(store(), 2024);
+    archiveYear(store(), 2023, noClashExpected);
+    archiveYear(store(), 2024, noClashExpected);
     add(in, u"3", u"丙", 2023);
     const QString path = store().path(archiveTable(2023, out).tableFile());
 
@@ -241,7 +382,7 @@ TEST_F(Register, ADamagedArchiveIsNamedPassedOverAndNeverOverwritten)
         const Query all{.kind = out, .includesArchives = true};
         EXPECT_EQ(found(all), u"乙"_s);
         EXPECT_THAT(search(store(), all).passedOver.at(0).text, HasText(path));
-        EXPECT_THAT(refusalOf([&] { archiveYear(store(), 2023); }), HasText(path));
+        EXPECT_THAT(refusalOf([&] { archiveYear(store(), 2023, noClashExpected); }), HasText(path));
         EXPECT_THAT(refusalOf([&] { bringYearBack(store(), 2023); }), HasText(path));
         EXPECT_EQ(differences(before, imageOf(root())), QStringList());
     }
@@ -256,7 +397,7 @@ TEST_F(Register, SearchComparesDatesAndTextsAndListsANumberOnce)
     };
     addDated(u"1", u"旧甲", {2023, 2, 1}, 2023);
     addDated(u"2", u"旧乙", {2023, 2, 1}, 2023);
-    archiveYear(store(), 2023);
+    archiveYear(store(), 2023, noClashExpected);
     addDated(u"2", u"乙", {2026, 2, 10}, 2026);
     addDated(u"3", u"丄", {2026, 3, 10}, 2026); // its second byte is an "A"
     addDated(u"4", u"A", {}, 2025);
