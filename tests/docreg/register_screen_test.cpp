@@ -96,7 +96,7 @@ TEST_F(RegisterScreen, RegistersIncomingDocumentsOneAfterAnother)
     type("Edit2", u"会被替换");
     pick("Combo3", u"请领导阅示。");
     sign(1, u"钱▲★进", u"2026.2.30");
-    refused("Cmd_pb1", u"【2026.2.30】不正确");
+    refused("Cmd_pb1", u"【第2行钱▲★进的阅办日期】中的【2026.2.30】不是日期");
     sign(1, u"钱▲★进", u"2026.3.9");
     refused("Cmd_pb1", u"不能含有");
     sign(1, u"钱进", u"2026.3.9");

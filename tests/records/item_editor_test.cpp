@@ -122,7 +122,7 @@ TEST_F(ItemEditor, DatesAreCheckedAndTodayAsTheUniformValueEmptiesThem)
     screenshot("records-items-date");
     assign();
     clickRow("grid", 0);
-    desk.willBeTold(u"【2001.2.30】不是正确的日期");
+    desk.willBeTold(u"【第1行徐强（000001）的工作时间】中的【2001.2.30】不是日期");
     enter(u"2001.2.30"_s);
     EXPECT_EQ(text("cell"), u"2001.2.30"_s);
     type("cell", u"20010228");

@@ -67,7 +67,7 @@ TEST_F(TransferScreen, RecordsTheInitialPostWithTheFirstTransferOnly)
     typeDate("newSince", u"2026.02.30"_s);
     type("newNotes", u"学徒期满，考核合格。");
     // The refusal comes before the question, which a date that is none would make pointless.
-    desk.willBeTold(u"【2026.02.30】不是日期"_s);
+    desk.willBeTold(u"【调岗日期】中的【2026.02.30】不是日期"_s);
     click("record");
     EXPECT_TRUE(find("newSince")->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), u"20260308"_s);
@@ -198,7 +198,7 @@ TEST_F(TransferScreen, SavesTheTabThatWasMadeEditable)
     type("Page_cs1/post", u"工段长");
     type("since", u"2026.02.30");
     showPage(u"第一次");
-    desk.willBeTold(u"【2026.02.30】不是有效的日期");
+    desk.willBeTold(u"【调岗日期】中的【2026.02.30】不是日期");
     click("Cmd_xg1");
     type("since", u"2026-2-3");
     const QString before = filed(u"第三次所在岗位") + filed(u"第三次在岗事项记录");

@@ -171,7 +171,7 @@ TEST_F(Kit, ADateThatIsNoneKeepsItsBoxAndRefusesTheStepsUntilEscapeBringsTheDate
         press(leave);
         EXPECT_TRUE(date->hasFocus()) << leave;
     }
-    desk.willBeTold(u"对不起，【2026.02.30】不是日期"_s);
+    desk.willBeTold(u"对不起，【日期】中的【2026.02.30】不是日期"_s);
     click("refuse");
     EXPECT_TRUE(date->hasFocus());
     EXPECT_EQ(date->text(), u"2026.02.30"_s);
