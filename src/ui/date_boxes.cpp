@@ -179,14 +179,9 @@ void DatePicker::edit(QKeyEvent* event)
 {
     // The line edit's own editing runs through the sections, which put back the date shown.
     QLineEdit* line = lineEdit();
-    QString text = line->text();
     int cursor = line->cursorPosition();
     const int from = line->hasSelectedText() ? line->selectionStart() : cursor;
     const int to = line->hasSelectedText() ? line->selectionEnd() : cursor;
-    const auto replace = [&](int start, int end, const QString& by) {
-        text.replace(start, end - start, by);
-        cursor = start + int(by.size());
-    };
     if (event->matches(QKeySequence::SelectAll)) {
         line->selectAll();
         return;
@@ -196,26 +191,59 @@ void DatePicker::edit(QKeyEvent* event)
     else if (event->key() == Qt::Key_Backspace)
         replace(from == to ? std::max(0, from - 1) : from, to, {});
     else if (event->key() == Qt::Key_Delete)
-        replace(from, from == to ? std::min(int(text.size()), to + 1) : to, {});
+        replace(from, from == to ? std::min(int(line->text().size()), to + 1) : to, {});
     else if (event->key() == Qt::Key_Left)
-        cursor = from == to ? std::max(0, cursor - 1) : from;
+        showEntry(line->text(), from == to ? std::max(0, cursor - 1) : from);
     else if (event->key() == Qt::Key_Right)
-        cursor = from == to ? std::min(int(text.size()), cursor + 1) : to;
+        showEntry(line->text(), from == to ? std::min(int(line->text().size()), cursor + 1) : to);
     else if (event->key() == Qt::Key_Home)
-        cursor = 0;
+        showEntry(line->text(), 0);
     else if (event->key() == Qt::Key_End)
-        cursor = int(text.size());
+        showEntry(line->text(), int(line->text().size()));
     else if (event->text().size() == 1 && event->text().front().isPrint())
         replace(from, to, event->text());
-    else {
+    else
         event->ignore();
-        return;
-    }
+}
+
+void DatePicker::replace(int from, int to, const QString& by)
+{
+    QLineEdit* line = lineEdit();
+    QString text = line->text();
+    text.replace(from, to - from, by);
     const bool edited = text != line->text();
-    showEntry(text, cursor);
+    showEntry(text, from + int(by.size()));
     markBad(false);
     if (edited)
         emit line->textEdited(text);
+}
+
+bool DatePicker::event(QEvent* event)
+{
+    // The spin box hands an input method's text to its line edit, past inputMethodEvent().
+    if (event->type() == QEvent::InputMethod && testAttribute(Qt::WA_InputMethodEnabled)) {
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+        return true;
+    }
+    return QDateEdit::event(event);
+}
+
+void DatePicker::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What an input method gives goes into the entry like a typed key, or it would be left out of it.
+    if (isReadOnly() || event->commitString().isEmpty()) {
+        QDateEdit::inputMethodEvent(event);
+        return;
+    }
+    QLineEdit* line = lineEdit();
+    if (!entry_) {
+        entry_ = line->text();
+        showEntry({}, 0);
+    }
+    const int cursor = line->cursorPosition();
+    replace(line->hasSelectedText() ? line->selectionStart() : cursor,
+            line->hasSelectedText() ? line->selectionEnd() : cursor, event->commitString());
+    event->accept();
 }
 
 void DatePicker::wheelEvent(QWheelEvent* event)

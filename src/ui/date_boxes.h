@@ -52,12 +52,15 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool startsEntry(const QKeyEvent* event) const;
     /// Edits the entry as plain text.
     void edit(QKeyEvent* event);
+    void replace(int from, int to, const QString& by);
     void showEntry(const QString& entry, int cursor);
     /// Ends the entry if it makes a date or is empty; says whether it did.
     bool finishEntry();
