@@ -158,7 +158,8 @@ Search searches::birthday()
             item_names::birthDate.toString(),
             {},
             {u"【"_s, u"】过生日的员工"_s},
-            u"请输入员工的【生日日期】（可只输入月和日）："_s};
+            u"请输入员工的【生日日期】（可只输入月和日）："_s,
+            true};
 }
 
 Search searches::education()

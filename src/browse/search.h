@@ -31,6 +31,8 @@ struct Search {
     /// The description, cut where the text or date searched for goes.
     QStringList wording;
     QString datePrompt;
+    /// Whether the date may be typed as a month and day alone, as the prompt offers.
+    bool takesMonthDay = false;
 
     /// What the first value box offers.
     QStringList choices(const dbf::Table& employees) const;

@@ -67,6 +67,8 @@ void SearchPanel::begin(const Search& search)
     namePrompt_->setVisible(withName);
 
     datePrompt_->setText(search.datePrompt);
+    date_->takeMonthDay(search.takesMonthDay);
+    date_->setAccessibleName(search.takesMonthDay ? u"生日日期"_s : search.item);
     presetDateParts(search.isForBirthdays());
     datePart_->setVisible(byDate);
 

@@ -9,8 +9,11 @@ void ReaderRows::reset(const Readers& readers, int leastRows)
 {
     beginResetModel();
     filled_.clear();
-    for (int row = 0; const Reader& reader : readers)
-        filled_[row++] = {reader.name, dateText(reader.date)};
+    shown_.clear();
+    for (int row = 0; const Reader& reader : readers) {
+        shown_[row] = reader;
+        filled_[row++] = {reader.name, reader.dateShown()};
+    }
     count_ = std::max(int(readers.size()), leastRows);
     endResetModel();
 }
@@ -21,14 +24,20 @@ Readers ReaderRows::readers() const
     for (const auto& [row, cells] : filled_) {
         if (cells[Name].isEmpty())
             continue;
-        const QDate date = parseDate(cells[Date]);
-        if (!date.isValid() && !cells[Date].isEmpty()) {
-            throw FieldRefusal(
-                column_names::signOff,
-                u"对不起，【%1】的阅办日期【%2】不正确！\n请按照2014.10.08的格式填写实际的日期。"_s.arg(
-                    cells[Name], cells[Date]));
+        // A date shown as it was stored is kept, also one that may not be typed.
+        if (const auto shown = shown_.find(row);
+            shown != shown_.end() && !cells[Date].isEmpty() && cells[Date] == shown->second.dateShown()) {
+            readers.push_back({cells[Name], shown->second.date, shown->second.unreadDate});
+            continue;
         }
-        readers.push_back({cells[Name], date});
+        const TypedDate typed = readTypedDate(cells[Date]);
+        if (!typed.isDate() && !typed.isBlank()) {
+            throw FieldRefusal(column_names::signOff,
+                               dateRefusal(u"第%1行%2的阅办日期"_s.arg(QString::number(row + 1), cells[Name]),
+                                           cells[Date], typed.kind) +
+                                   u'！');
+        }
+        readers.push_back({cells[Name], typed.date});
     }
     return readers;
 }
@@ -58,8 +67,8 @@ bool ReaderRows::setData(const QModelIndex& index, const QVariant& value, int ro
     if (role != Qt::EditRole || !index.isValid())
         return false;
     const QString text = trimmed(value.toString());
-    const QDate date = index.column() == Date ? parseDate(text) : QDate();
-    filled_[index.row()][index.column()] = date.isValid() ? dateText(date) : text;
+    const TypedDate typed = index.column() == Date ? readTypedDate(text) : TypedDate{};
+    filled_[index.row()][index.column()] = typed.isDate() ? dateText(typed.date) : text;
     emit dataChanged(index, index);
     return true;
 }

@@ -17,7 +17,7 @@ public:
 
     /// These readers, then blank rows until there are `leastRows`.
     void reset(const Readers& readers, int leastRows);
-    /// Those who have a name. Refuses a date that is none.
+    /// Those who have a name. Refuses a date that is none, naming its row.
     Readers readers() const;
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count_; }
@@ -34,6 +34,8 @@ private:
     int count_ = 0;
     /// As typed, so that a wrong date is still there to be corrected.
     std::map<int, std::array<QString, ColumnCount>> filled_;
+    /// The readers as they were shown, whose dates stay as stored while their cells are not changed.
+    std::map<int, Reader> shown_;
 };
 
 } // namespace tolvenar::docreg

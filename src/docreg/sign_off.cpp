@@ -17,7 +17,18 @@ const QRegularExpression& lineBreak()
     return pattern;
 }
 
+/// The text after a name, as written for a reader without a date: blanks and points alone.
+bool isNoDate(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c == u' ' || c == u'.'; });
+}
+
 } // namespace
+
+QString Reader::dateShown() const
+{
+    return date.isValid() ? dateText(date) : unreadDate;
+}
 
 QString signOffText(const Readers& readers)
 {
@@ -29,7 +40,10 @@ QString signOffText(const Readers& readers)
                                u"对不起，阅办人员【%1】的姓名中不能含有“%2”或换行！"_s.arg(name, separator));
         }
         if (!name.isEmpty())
-            lines.append(name + separator + (reader.date.isValid() ? dateText(reader.date) : noDate));
+            lines.append(name + separator +
+                         (reader.date.isValid()          ? dateText(reader.date)
+                          : !reader.unreadDate.isEmpty() ? reader.unreadDate
+                                                         : noDate));
     }
     return lines.join(u'\n');
 }
@@ -42,10 +56,15 @@ Readers readersIn(const QString& signOff)
 
     Readers readers;
     for (const QString& line : std::as_const(lines)) {
-        if (const qsizetype at = line.indexOf(separator); at >= 0)
-            readers.push_back({trimmed(line.left(at)), parseDate(line.sliced(at + separator.size()))});
-        else
+        const qsizetype at = line.indexOf(separator);
+        if (at < 0) {
             readers.emplace_back();
+            continue;
+        }
+        const QString after = line.sliced(at + separator.size());
+        const QDate date = readDateText(after);
+        readers.push_back(
+            {trimmed(line.left(at)), date, date.isValid() || isNoDate(after) ? QString() : after});
     }
     return readers;
 }

@@ -12,6 +12,11 @@ namespace tolvenar::docreg {
 struct Reader {
     QString name;
     QDate date;
+    /// What a stored line holds after its name where that is no date, kept as it stands.
+    QString unreadDate;
+
+    /// The date as the grid and the slips show it.
+    QString dateShown() const;
 
     bool operator==(const Reader&) const = default;
 };
@@ -22,7 +27,8 @@ using Readers = std::vector<Reader>;
 /// Refuses a name that would not be read back as it was written.
 QString signOffText(const Readers& readers);
 
-/// A reader for each line; an empty text is one empty line.
+/// A reader for each line; an empty text is one empty line. A date that the line does not hold whole, as
+/// 2014.10.08, is no date, and stays in `unreadDate` to be shown.
 Readers readersIn(const QString& signOff);
 
 } // namespace tolvenar::docreg

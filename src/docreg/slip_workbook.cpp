@@ -47,7 +47,7 @@ Workbook incomingWorkbook(const PaperSlip& slip)
         const int row = firstReaderRow + place / readersInRow;
         const int column = 2 + place % readersInRow * 3;
         book.set(row, column, reader.name);
-        book.set({row, column + 1, row, column + 2}, dateText(reader.date));
+        book.set({row, column + 1, row, column + 2}, reader.dateShown());
     }
     layOut(book, slip,
            {

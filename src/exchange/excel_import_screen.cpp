@@ -160,8 +160,8 @@ void ExcelImportScreen::execute()
 
     showResult(mode == ImportMode::Append ? before.rowCount() : 0);
     QStringList notice{u"您选择的【%1】文件内容已经导入到【员工档案】数据库中！"_s.arg(file_->value())};
-    if (cut.count > 0)
-        notice.append(cutNotice(cut));
+    if (const QString told = cutNotice(cut); !told.isEmpty())
+        notice.append(told);
     desk().inform(Title::Sincere, notice.join(u'\n'));
 }
 

@@ -34,24 +34,31 @@ double cellNumber(const XlsSheet::Value& value)
     return std::holds_alternative<double>(value) ? std::get<double>(value) : 0;
 }
 
-/// Returns whether the value was cut to the column's width.
-bool writeCell(dbf::Table& table, int row, int column, const XlsSheet::Value& value)
+enum class Written { Whole, Cut, NoDate };
+
+Written writeCell(dbf::Table& table, int row, int column, const XlsSheet::Value& value)
 {
     switch (table.column(column).type) {
     case dbf::Type::Text: {
         const Bytes text = gbk::encode(cellText(value));
         const BytesView kept = trimmed(text);
         table.setBytes(row, column, kept);
-        return kept.size() > size_t(table.column(column).width);
+        return kept.size() > size_t(table.column(column).width) ? Written::Cut : Written::Whole;
     }
     case dbf::Type::Memo: table.setBytes(row, column, gbk::encode(cellText(value))); break;
-    case dbf::Type::Date: table.setDate(row, column, parseDate(cellText(value))); break;
+    case dbf::Type::Date: {
+        // Read whole: a text with more in it than a date, or a slip of the pen, is told, not shortened.
+        const QString text = cellText(value);
+        const QDate date = readDateText(text);
+        table.setDate(row, column, date);
+        return date.isValid() || trimmed(text).isEmpty() ? Written::Whole : Written::NoDate;
+    }
     case dbf::Type::Number: table.setNumber(row, column, cellNumber(value)); break;
     case dbf::Type::Integer: table.setInteger(row, column, 0); break;
     case dbf::Type::Logical: table.setLogical(row, column, false); break;
     case dbf::Type::DateTime: table.setDateTime(row, column, {}); break;
     }
-    return false;
+    return Written::Whole;
 }
 
 QString cellName(int row, int column)
@@ -65,11 +72,12 @@ Refusal cellRefused(const gbk::Unencodable& cause, int row, int column)
                    u"\n本次没有导入任何资料。"_s);
 }
 
-/// A value cut on its way into the record at `record`.
+/// A value cut on its way into the record at `record`, or left out as no date.
 struct Cut {
     int record;
     int row;
     ColumnPair pair;
+    bool isNoDate = false;
 };
 
 /// How many of the sheet's rows an import takes into a table of so many records.
@@ -92,8 +100,10 @@ void writeRows(dbf::Table& table, int first, int count, const XlsSheet& sheet,
             table.appendRow();
         for (const ColumnPair& pair : pairs) {
             try {
-                if (writeCell(table, first + row, pair.target, sheet.value(row, pair.sheet)))
-                    cuts.push_back({first + row, row, pair});
+                const Written written =
+                    writeCell(table, first + row, pair.target, sheet.value(row, pair.sheet));
+                if (written != Written::Whole)
+                    cuts.push_back({first + row, row, pair, written == Written::NoDate});
             } catch (const gbk::Unencodable& cause) {
                 throw cellRefused(cause, row, pair.sheet);
             }
@@ -178,14 +188,24 @@ void requireStorableCells(const dbf::Table& target, const XlsSheet& sheet,
 
 QString cutNotice(const CutValues& cut)
 {
-    if (cut.count == 0)
-        return {};
-    QStringList lines{cut.count > std::ssize(cut.first)
-                          ? u"其中有%1项内容超出了项目的宽度，超出的部分已截去。前%2项是："_s.arg(
-                                QString::number(cut.count), QString::number(cut.first.size()))
-                          : u"其中有%1项内容超出了项目的宽度，超出的部分已截去："_s.arg(cut.count)};
-    for (const CutValue& value : cut.first)
-        lines.append(u"Excel表格%1【%2】"_s.arg(cellName(value.row, value.sheetColumn), value.item));
+    QStringList lines;
+    if (cut.count > 0) {
+        lines.append(cut.count > std::ssize(cut.first)
+                         ? u"其中有%1项内容超出了项目的宽度，超出的部分已截去。前%2项是："_s.arg(
+                               QString::number(cut.count), QString::number(cut.first.size()))
+                         : u"其中有%1项内容超出了项目的宽度，超出的部分已截去："_s.arg(cut.count));
+        for (const CutValue& value : cut.first)
+            lines.append(u"Excel表格%1【%2】"_s.arg(cellName(value.row, value.sheetColumn), value.item));
+    }
+    if (cut.noDateCount > 0) {
+        lines.append(cut.noDateCount > std::ssize(cut.firstNoDates)
+                         ? u"其中有%1项日期项目的内容不是日期，没有导入。前%2项是："_s.arg(
+                               QString::number(cut.noDateCount), QString::number(cut.firstNoDates.size()))
+                         : u"其中有%1项日期项目的内容不是日期，没有导入："_s.arg(cut.noDateCount));
+        for (const CutValue& value : cut.firstNoDates)
+            lines.append(u"Excel表格%1【%2】中的【%3】"_s.arg(cellName(value.row, value.sheetColumn),
+                                                              value.item, value.text));
+    }
     return lines.join(u'\n');
 }
 
@@ -211,8 +231,11 @@ CutValues importSheet(store::Store& store, const store::TableId& target, const X
         // The tidy pass takes the nameless records away, and what was cut of them with them.
         if (isEmployees && isNameless(table, value.record))
             continue;
-        if (++cut.count <= CutValues::listed)
-            cut.first.push_back({value.row, value.pair.sheet, table.column(value.pair.target).name});
+        const CutValue told{value.row, value.pair.sheet, table.column(value.pair.target).name,
+                            value.isNoDate ? trimmed(cellText(sheet.value(value.row, value.pair.sheet)))
+                                           : QString()};
+        if (value.isNoDate ? ++cut.noDateCount <= CutValues::listed : ++cut.count <= CutValues::listed)
+            (value.isNoDate ? cut.firstNoDates : cut.first).push_back(told);
     }
 
     if (isEmployees)

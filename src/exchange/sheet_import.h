@@ -23,25 +23,30 @@ bool listSameEmployees(const dbf::Table& one, const dbf::Table& other);
 void requireStorableCells(const dbf::Table& target, const sheet::XlsSheet& sheet,
                           const std::vector<ColumnPair>& pairs, ImportMode mode);
 
-/// A value that its text column could not hold whole, and that was cut to the column's width.
+/// A value that its text column could not hold whole, and that was cut to the column's width; or the text of
+/// a cell paired with a date item that is no date, and that left the date empty.
 struct CutValue {
     int row;         ///< of the sheet, from 0
     int sheetColumn; ///< from 0
     QString item;
+    QString text = {}; ///< for a cell that is no date
 
     bool operator==(const CutValue&) const = default;
 };
 
-/// The values that an import cut: how many, and the first of them in the order of the sheet's rows.
+/// The values that an import cut, and the cells that it did not take as dates: how many, and the first of
+/// them in the order of the sheet's rows.
 struct CutValues {
     static constexpr int listed = 10;
 
     qint64 count = 0;
     std::vector<CutValue> first; ///< at most `listed`
+    qint64 noDateCount = 0;
+    std::vector<CutValue> firstNoDates; ///< at most `listed`
 };
 
-/// The clerk's account of what was cut, a line for the count and one for each value listed; empty when
-/// nothing was.
+/// The clerk's account of what was cut and of what was no date, a line for each count and one for each
+/// value listed; empty when every value came in whole.
 QString cutNotice(const CutValues& cut);
 
 /// Writes the paired columns into the table, then trims every text of the employee table and drops its

@@ -17,13 +17,13 @@ ItemDatePicker::ItemDatePicker(const char* name, const Clock& clock)
 
 QDate ItemDatePicker::value() const
 {
-    return untouched_.value_or(date() == clock_.today() ? QDate() : date());
+    return untouched_.value_or(shownDate() == clock_.today() ? QDate() : shownDate());
 }
 
 void ItemDatePicker::setValue(QDate date)
 {
     const QSignalBlocker silence(this);
-    setDate(date.isValid() ? date : clock_.today());
+    showDate(date.isValid() ? date : clock_.today());
     untouched_ = date;
     showWhetherEmpty();
 }
@@ -37,14 +37,14 @@ void ItemDatePicker::entryEnded(Entry entry)
     // Only the today that stands for an empty date means none: a date typed whole is the clerk's, today's
     // too.
     if (entry == Entry::Typed)
-        untouched_ = date();
+        untouched_ = shownDate();
     showWhetherEmpty();
 }
 
 void ItemDatePicker::focusInEvent(QFocusEvent* event)
 {
     // Past midnight the picker would show yesterday, and picking yesterday would go unnoticed.
-    if (untouched_ == QDate() && date() != clock_.today())
+    if (untouched_ == QDate() && shownDate() != clock_.today())
         setValue({});
     DatePicker::focusInEvent(event);
 }

@@ -8,18 +8,6 @@
 #include <unordered_map>
 
 namespace tolvenar::records {
-namespace {
-
-QDate typedDate(const QString& text)
-{
-    const QDate date = parseDate(text);
-    if (!date.isValid() && !text.trimmed().isEmpty())
-        throw Refusal(u"对不起，【%1】不是正确的日期！\n请按“2014.10.08”的样式输入。"_s.arg(text));
-    return date;
-}
-
-} // namespace
-
 ItemSheet::ItemSheet(dbf::Table employees, dbf::Rows rows, std::optional<int> column)
     : employees_(std::move(employees)), rows_(std::move(rows)), column_(column), changed_(rows_.size())
 {
@@ -35,7 +23,11 @@ void ItemSheet::enter(int line, const QString& text)
     const store::EmployeeKey whose = key(line);
     gbk::requireEncodable(text, u"%1（%2）的【%3】"_s.arg(whose.name(), whose.number(), item()->name));
     const QString before = this->text(line);
-    put(line, text);
+    // A stored date shows as it stands, also one that may not be typed, and is kept while it is not changed.
+    if (store::kindOf(*item()) == store::ItemKind::Date && trimmed(text) == before)
+        return;
+    put(line, text,
+        u"第%1行%2（%3）的%4"_s.arg(QString::number(line + 1), whose.name(), whose.number(), item()->name));
     if (this->text(line) != before)
         changed_[line] = true;
 }
@@ -45,7 +37,7 @@ void ItemSheet::enterEverywhere(const QString& text)
     if (rows_.empty())
         return;
     requireUniformValue(text);
-    put(0, text);
+    put(0, text, u"统一赋值"_s);
     const dbf::Table first = employees_;
     for (const int row : rows_)
         employees_.copyCell(row, *column_, first, rows_.front(), *column_);
@@ -57,12 +49,12 @@ void ItemSheet::requireUniformValue(const QString& text) const
     gbk::requireEncodable(text, u"统一赋值的【%1】"_s.arg(item()->name));
 }
 
-void ItemSheet::put(int line, const QString& text)
+void ItemSheet::put(int line, const QString& text, const QString& box)
 {
     const int row = rows_[line];
     const int column = column_.value();
     switch (store::kindOf(employees_.column(column))) {
-    case store::ItemKind::Date: employees_.setDate(row, column, typedDate(text)); break;
+    case store::ItemKind::Date: employees_.setDate(row, column, requireTypedDate(text, box)); break;
     case store::ItemKind::Memo: employees_.setText(row, column, text); break;
     case store::ItemKind::Text:
         // A line break would not show, and would keep the value from ever matching a search.

@@ -19,7 +19,8 @@ public:
     QString text(int line) const;
     bool isChanged(int line) const { return changed_[line]; }
 
-    /// Takes what the clerk has typed. Refuses, for a date item, a text that is neither blank nor a date.
+    /// Takes what the clerk has typed. Refuses, for a date item, a text that is neither blank nor a typed
+    /// date, naming the cell; a date left as it was shown stays as it was stored.
     void enter(int line, const QString& text);
     void enterEverywhere(const QString& text);
     /// Refuses what enterEverywhere() would, so that the clerk is not asked first.
@@ -30,7 +31,8 @@ public:
     int save(store::Store& store, const Progress& progress = {}) const;
 
 private:
-    void put(int line, const QString& text);
+    /// `box` names the cell in a refusal.
+    void put(int line, const QString& text, const QString& box);
 
     dbf::Table employees_;
     dbf::Rows rows_;

@@ -22,6 +22,7 @@ RangePanel::RangePanel(const Context& context, const dbf::Table& employees)
     item_->setChoices(dbf::namesOf(employees.columns()));
     text_->learning()->lineEdit()->setMaxLength(longestValue);
     memo_->setMaxLength(longestValue);
+    date_->setAccessibleName(u"项目的具体内容"_s);
     value_->addWidget(text_);
     value_->addWidget(memo_);
     value_->addWidget(date_);

@@ -11,6 +11,7 @@ UniformPanel::UniformPanel(const Context& context) : Panel(context)
     // The edit box takes nearly all spare room; while it is hidden, the stretch does.
     setBody(Column{wanted_, grow(text_, 100), date_, Row{stretch, assign_}, stretch});
     setMinimumWidth(text_->sizeHint().width());
+    date_->setAccessibleName(u"统一赋值"_s);
     on(wanted_, &QCheckBox::clicked, [this](bool ticked) {
         showEntry();
         if (ticked)

@@ -18,7 +18,7 @@ constexpr TextDate textDates[] = {
 
 QDate readTextDate(const dbf::Table& table, int row, int column)
 {
-    if (const QDate date = parseDate(table.text(row, column)); date.isValid())
+    if (const QDate date = readDateText(table.text(row, column)); date.isValid())
         return date;
     // The old form has its digits in fixed places, whatever stands between and after them.
     const BytesView text = table.cell(row, column);

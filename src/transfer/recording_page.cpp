@@ -32,6 +32,8 @@ RecordingPage::RecordingPage(const Context& context, TransferRegister& transfers
     transferNumber_->setAlignment(Qt::AlignCenter);
     transferNumber_->setFixedWidth(transferNumber_->fontMetrics().horizontalAdvance(u"第一次第一次"_s));
     recordButton_->setEnabled(false);
+    currentSince_->setAccessibleName(u"开始在本岗日期"_s);
+    newSince_->setAccessibleName(u"调岗日期"_s);
 
     QWidget* current = card(Column{
         Row{section(u"该员工【当前】岗位情况"), stretch, daysOnPost_},
@@ -111,7 +113,7 @@ void RecordingPage::showStanding(const Standing& standing)
     const Posting& current = standing.current;
     transferNumber_->setValue(transferName(standing.transfer));
     currentPost_->setValue(current.post);
-    currentSince_->setDate(current.since.isValid() ? current.since : clock().today());
+    currentSince_->showDate(current.since.isValid() ? current.since : clock().today());
     currentNotes_->setValue(current.notes);
     daysOnPost_->setText(standing.daysText);
 
@@ -142,7 +144,7 @@ void RecordingPage::record()
     if (!standing_)
         throw Refusal(u"对不起，您没有选择调岗的员工！\n请先在左边的列表中选择！"_s);
     transfers_.checkRecordable(shown_);
-    const Posting current{currentSince_->date(), currentPost_->value(), currentNotes_->value()};
+    const Posting current{currentSince_->shownDate(), currentPost_->value(), currentNotes_->value()};
     const Posting next{newSince_->date(), newPost_->value(), newNotes_->value()};
     gbk::requireEncodable(transfers_.recordedTexts(current, next));
     if (!desk().confirm(Title::Gentle, u"您确定要将%1调岗资料进行归档吗？"_s.arg(described(shown_))))

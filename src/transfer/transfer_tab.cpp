@@ -23,6 +23,7 @@ TransferTab::TransferTab()
 void TransferTab::showPosting(const Posting& posting)
 {
     post_->setValue(posting.post);
+    shownSince_ = posting.since;
     since_->setValue(dateText(posting.since));
     notes_->setValue(posting.notes);
 }
@@ -38,13 +39,15 @@ void TransferTab::setEditable(bool editable)
 
 Posting TransferTab::posting()
 {
-    const QDate since = parseDate(since_->value());
-    if (!since.isValid() && !since_->value().isEmpty()) {
+    // A date shown as it was stored is kept, also one of a year that may not be typed.
+    if (since_->value() == dateText(shownSince_))
+        return {shownSince_, post_->value(), trimmed(notes_->value())};
+    try {
+        return {requireTypedDate(since_->value(), u"调岗日期"), post_->value(), trimmed(notes_->value())};
+    } catch (const Refusal&) {
         since_->revisit();
-        throw Refusal(
-            u"对不起，调岗日期【%1】不是有效的日期！\n请按“2014.10.08”的格式填写！"_s.arg(since_->value()));
+        throw;
     }
-    return {since, post_->value(), trimmed(notes_->value())};
 }
 
 } // namespace tolvenar::transfer

@@ -23,6 +23,7 @@ private:
     QLabel* postLabel_ = ui::label(u"工作岗位：");
     ui::TextBox* post_ = new ui::TextBox("post", store::textItemWidth);
     ui::TextBox* since_ = new ui::TextBox("since");
+    QDate shownSince_;
     ui::MemoBox* notes_ = new ui::MemoBox("notes", 4);
     QLabel* daysOnPost_ = ui::styled(ui::label({}, "Label_zgts1"), ui::Look::Accent);
 };

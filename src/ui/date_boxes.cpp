@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolTip>
@@ -23,13 +22,14 @@ DatePicker::DatePicker(const char* name, QDate date)
     // In local time, a day whose midnight fell into a clock change could not be entered.
     setTimeSpec(Qt::UTC);
     setDisplayFormat(u"yyyy.MM.dd"_s);
-    setMinimumDate({100, 1, 1});
+    setDateRange({firstTypedYear, 1, 1}, {lastTypedYear, 12, 31});
     setCalendarPopup(true);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setDate(date);
     connect(this, &QDateEdit::dateTimeChanged, this, [this] {
-        // A date set from outside ends the entry.
+        // A date set from outside ends the entry, and a date given in the box replaces the one held.
+        held_.reset();
         if (entry_) {
             entry_.reset();
             markBad(false);
@@ -44,14 +44,28 @@ QSize DatePicker::minimumSizeHint() const
             least.height()};
 }
 
-QDate DatePicker::typedDate(const QString& text)
+void DatePicker::showDate(QDate date)
 {
-    static const QRegularExpression pattern(
-        uR"(^(?|(\d{4})[.\-/](\d{1,2})[.\-/](\d{1,2})|(\d{4})(\d\d)(\d\d))$)"_s);
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch())
-        return {};
-    return {match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt()};
+    held_.reset();
+    if (!date.isValid() || (date >= minimumDate() && date <= maximumDate())) {
+        setDate(date);
+        return;
+    }
+    setDate(date < minimumDate() ? minimumDate() : maximumDate());
+    held_ = date;
+    lineEdit()->setText(textFromDateTime(dateTime()));
+}
+
+QString DatePicker::textFromDateTime(const QDateTime& dateTime) const
+{
+    return held_ ? dateText(*held_) : QDateEdit::textFromDateTime(dateTime);
+}
+
+void DatePicker::stepBy(int steps)
+{
+    // From a date that the box cannot hold, a step would land far away: such a date is replaced by typing.
+    if (!held_)
+        QDateEdit::stepBy(steps);
 }
 
 void DatePicker::takeEntry()
@@ -75,13 +89,13 @@ void DatePicker::takeEntries(const QWidget* scope)
 QValidator::State DatePicker::validate(QString& input, int& position) const
 {
     // An entry is free text until the box is left; the sections would put today's parts in for what is
-    // missing.
-    return entry_ ? QValidator::Intermediate : QDateEdit::validate(input, position);
+    // missing. A held date is no date of the box's, which thus goes on showing it.
+    return entry_ || held_ ? QValidator::Intermediate : QDateEdit::validate(input, position);
 }
 
 void DatePicker::fixup(QString& input) const
 {
-    if (!entry_)
+    if (!entry_ && !held_)
         QDateEdit::fixup(input);
 }
 
@@ -165,14 +179,9 @@ void DatePicker::edit(QKeyEvent* event)
 {
     // The line edit's own editing runs through the sections, which put back the date shown.
     QLineEdit* line = lineEdit();
-    QString text = line->text();
     int cursor = line->cursorPosition();
     const int from = line->hasSelectedText() ? line->selectionStart() : cursor;
     const int to = line->hasSelectedText() ? line->selectionEnd() : cursor;
-    const auto replace = [&](int start, int end, const QString& by) {
-        text.replace(start, end - start, by);
-        cursor = start + int(by.size());
-    };
     if (event->matches(QKeySequence::SelectAll)) {
         line->selectAll();
         return;
@@ -182,26 +191,59 @@ void DatePicker::edit(QKeyEvent* event)
     else if (event->key() == Qt::Key_Backspace)
         replace(from == to ? std::max(0, from - 1) : from, to, {});
     else if (event->key() == Qt::Key_Delete)
-        replace(from, from == to ? std::min(int(text.size()), to + 1) : to, {});
+        replace(from, from == to ? std::min(int(line->text().size()), to + 1) : to, {});
     else if (event->key() == Qt::Key_Left)
-        cursor = from == to ? std::max(0, cursor - 1) : from;
+        showEntry(line->text(), from == to ? std::max(0, cursor - 1) : from);
     else if (event->key() == Qt::Key_Right)
-        cursor = from == to ? std::min(int(text.size()), cursor + 1) : to;
+        showEntry(line->text(), from == to ? std::min(int(line->text().size()), cursor + 1) : to);
     else if (event->key() == Qt::Key_Home)
-        cursor = 0;
+        showEntry(line->text(), 0);
     else if (event->key() == Qt::Key_End)
-        cursor = int(text.size());
+        showEntry(line->text(), int(line->text().size()));
     else if (event->text().size() == 1 && event->text().front().isPrint())
         replace(from, to, event->text());
-    else {
+    else
         event->ignore();
-        return;
-    }
+}
+
+void DatePicker::replace(int from, int to, const QString& by)
+{
+    QLineEdit* line = lineEdit();
+    QString text = line->text();
+    text.replace(from, to - from, by);
     const bool edited = text != line->text();
-    showEntry(text, cursor);
+    showEntry(text, from + int(by.size()));
     markBad(false);
     if (edited)
         emit line->textEdited(text);
+}
+
+bool DatePicker::event(QEvent* event)
+{
+    // The spin box hands an input method's text to its line edit, past inputMethodEvent().
+    if (event->type() == QEvent::InputMethod && testAttribute(Qt::WA_InputMethodEnabled)) {
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+        return true;
+    }
+    return QDateEdit::event(event);
+}
+
+void DatePicker::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What an input method gives goes into the entry like a typed key, or it would be left out of it.
+    if (isReadOnly() || event->commitString().isEmpty()) {
+        QDateEdit::inputMethodEvent(event);
+        return;
+    }
+    QLineEdit* line = lineEdit();
+    if (!entry_) {
+        entry_ = line->text();
+        showEntry({}, 0);
+    }
+    const int cursor = line->cursorPosition();
+    replace(line->hasSelectedText() ? line->selectionStart() : cursor,
+            line->hasSelectedText() ? line->selectionEnd() : cursor, event->commitString());
+    event->accept();
 }
 
 void DatePicker::wheelEvent(QWheelEvent* event)
@@ -234,8 +276,8 @@ bool DatePicker::finishEntry()
     if (!entry_)
         return true;
     const QString typed = entry_->trimmed();
-    const QDate date = typedDate(typed);
-    if (!typed.isEmpty() && !date.isValid()) {
+    const std::optional<QDate> date = entryDate(typed);
+    if (!typed.isEmpty() && !date) {
         markBad(true);
         return false;
     }
@@ -243,13 +285,30 @@ bool DatePicker::finishEntry()
     markBad(false);
     if (typed.isEmpty()) {
         setDate(this->date());
-        lineEdit()->setText(textFromDateTime(dateTime()));
     } else {
-        setDate(date);
-        lineEdit()->setText(textFromDateTime(dateTime()));
+        setDate(*date);
+        held_.reset();
     }
+    lineEdit()->setText(textFromDateTime(dateTime()));
     entryEnded(typed.isEmpty() ? Entry::Emptied : Entry::Typed);
     return true;
+}
+
+std::optional<QDate> DatePicker::entryDate(const QString& typed) const
+{
+    if (const TypedDate read = readTypedDate(typed); read.isDate())
+        return read.date;
+    const auto monthDay = takesMonthDay_ ? readMonthDay(typed) : std::nullopt;
+    if (!monthDay)
+        return std::nullopt;
+    const auto [month, day] = *monthDay;
+    // 29 February falls in the last leap year up to the year shown.
+    for (int year = date().year();; --year) {
+        if (const QDate date(year, month, day); date.isValid() && date >= minimumDate())
+            return date;
+        if (year <= minimumDate().year())
+            return std::nullopt;
+    }
 }
 
 void DatePicker::showRefusal()
@@ -260,9 +319,9 @@ void DatePicker::showRefusal()
 
 QString DatePicker::refusalText() const
 {
-    const QString where = accessibleName().isEmpty() ? QString() : u"【%1】中的"_s.arg(accessibleName());
-    return u"对不起，%1【%2】不是日期，请按“2014.10.08”的样子输入，或按Esc键恢复原来的日期！"_s.arg(
-        where, entry_.value_or(QString()));
+    const QString typed = entry_.value_or(QString());
+    const QString box = accessibleName().isEmpty() ? u"日期"_s : accessibleName();
+    return dateRefusal(box, typed, readTypedDate(typed).kind) + u"，或按Esc键恢复原来的日期！"_s;
 }
 
 void DatePicker::markBad(bool bad)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dates.h"
+
 #include <QDateEdit>
 
 class QSpinBox;
@@ -8,9 +10,12 @@ namespace tolvenar::ui {
 
 /// Always holds a date, typed as 2014.10.08 or picked from a calendar. Tab leaves it in one press.
 ///
-/// Typing replaces the whole date, wherever the cursor stands: 1985.03.15, 1985-03-15, 1985/3/15 and
-/// 19850315 are taken as they stand once the box is left. An entry that makes no date keeps the box,
-/// marked, until it is mended or Escape brings the date back, and refuses every step of its screen.
+/// Typing replaces the whole date, wherever the cursor stands, and is read by readTypedDate() once the box
+/// is left. An entry that makes no date keeps the box, marked, until it is mended or Escape brings the date
+/// back, and refuses every step of its screen, naming the box by its accessible name.
+///
+/// The calendar and the arrow keys stay within the years that may be typed. A date shown from a file that
+/// lies outside them is shown as it stands and kept (shownDate()) until the clerk gives another.
 class DatePicker : public QDateEdit {
 public:
     DatePicker(const char* name, QDate date);
@@ -18,8 +23,13 @@ public:
     /// However narrow the room, a date shows whole.
     QSize minimumSizeHint() const override;
 
-    /// The date that the text stands for, in one of the four typed forms; the empty date for any other text.
-    static QDate typedDate(const QString& text);
+    /// Shows `date` as it stands, also one outside the years that may be typed.
+    void showDate(QDate date);
+    /// What showDate() showed while the clerk has not changed it, else the date of the box.
+    QDate shownDate() const { return held_.value_or(date()); }
+
+    /// Lets the clerk type a month and day alone (12.29, 1229), which then fall in the year shown.
+    void takeMonthDay(bool take) { takesMonthDay_ = take; }
 
     /// Takes what is being typed. Refuses, and takes the keyboard, when it makes no date.
     void takeEntry();
@@ -31,6 +41,8 @@ public:
 
 protected:
     bool isEntering() const { return entry_.has_value(); }
+    QString textFromDateTime(const QDateTime& dateTime) const override;
+    void stepBy(int steps) override;
     /// How an entry ended. `Emptied`: the clerk emptied the box and left it, and a picker that cannot be
     /// blank keeps its date.
     enum class Entry { Typed, Emptied, Dropped };
@@ -40,21 +52,29 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool startsEntry(const QKeyEvent* event) const;
     /// Edits the entry as plain text.
     void edit(QKeyEvent* event);
+    void replace(int from, int to, const QString& by);
     void showEntry(const QString& entry, int cursor);
     /// Ends the entry if it makes a date or is empty; says whether it did.
     bool finishEntry();
+    /// The date that the entry stands for, if any.
+    std::optional<QDate> entryDate(const QString& typed) const;
     void showRefusal();
     QString refusalText() const;
     void markBad(bool bad);
 
     /// What is being typed, or what was typed and makes no date; none while the box shows its date.
     std::optional<QString> entry_;
+    /// A date shown outside the years of the box, which stands in with the nearest date it has.
+    std::optional<QDate> held_;
+    bool takesMonthDay_ = false;
 };
 
 /// Year, month and day in three spinners, which need not make a date.
@@ -62,7 +82,7 @@ class DateSpinners : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int firstYear = 1900;
+    static constexpr int firstYear = firstTypedYear;
 
     /// The spinners are named "year", "month" and "day".
     DateSpinners(const char* name, QDate date);

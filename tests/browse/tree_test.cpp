@@ -4,7 +4,9 @@
 #include "ui/date_boxes.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QTest>
 
 namespace tolvenar::test {
 namespace {
@@ -275,6 +277,26 @@ TEST_F(Tree, DatesAreSearchedByTheTickedParts)
     EXPECT_FALSE(isEnabled("byMonth"));
     confirm();
     EXPECT_EQ(result(), u"【2026.08.30】过生日的员工|"_s);
+
+    // As the prompt offers, a month and day may stand alone; elsewhere the year must be typed too.
+    for (const QString& typed : {u"8.30"_s, u"0830"_s, u"08-30"_s, u"8/30"_s}) {
+        clickNode(birthdays + u"按选择的日期"_s);
+        find<QDateEdit>("date")->setDate({2026, 3, 18});
+        find("date")->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        confirm();
+        EXPECT_EQ(result(), u"【8月30日】过生日的员工|刘堃"_s) << typed;
+    }
+    clickNode(birthdays + u"按选择的日期"_s);
+    find("date")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), u"8.32"_s);
+    desk.willBeTold(u"【生日日期】中的【8.32】不是日期");
+    confirm();
+    clickNode(userItems + u"按员工的工作时间"_s);
+    find("date")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), u"8.30"_s);
+    desk.willBeTold(u"【工作时间】中的【8.30】不是日期");
+    confirm();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/dates.h"
+#include "core/errors.h"
 #include "core/gbk.h"
 #include "support/checks.h"
 #include "support/folders.h"
@@ -131,19 +132,81 @@ TEST(Gbk, CutsAndSearchesBetweenCharacters)
     EXPECT_FALSE(gbk::contains(text, text.substr(2, 2)));
 }
 
-TEST(Dates, ReadsWhatPlainlyIsADate)
+TEST(Dates, ATypedDateIsReadWholeInItsFourFormsAndItsYears)
+{
+    using Kind = TypedDate::Kind;
+    const std::tuple<QString, Kind, QDate> cases[] = {
+        {u"1985.03.15"_s, Kind::Date, {1985, 3, 15}},
+        {u"1985-03-15"_s, Kind::Date, {1985, 3, 15}},
+        {u"1985/3/15"_s, Kind::Date, {1985, 3, 15}},
+        {u" 19850315 "_s, Kind::Date, {1985, 3, 15}},
+        {u"1900.01.01"_s, Kind::Date, {1900, 1, 1}},
+        {u"3000.12.31"_s, Kind::Date, {3000, 12, 31}},
+        {u"  "_s, Kind::Blank, {}},
+        {u"1985.1O.15"_s, Kind::NotADate, {}},
+        {u"2026.12.28备注"_s, Kind::NotADate, {}},
+        {u"1985.03/15"_s, Kind::NotADate, {}},
+        {u"1985 03 15"_s, Kind::NotADate, {}},
+        {u"1985.02.30"_s, Kind::NotADate, {}},
+        {u"１９８５.03.15"_s, Kind::NotADate, {}},
+        {u"2011年09月08日"_s, Kind::NotADate, {}},
+        {u"198503151"_s, Kind::NotADate, {}},
+        {u"0001.01.01"_s, Kind::OutsideYears, {}},
+        {u"0099.12.31"_s, Kind::OutsideYears, {}},
+        {u"1899.12.31"_s, Kind::OutsideYears, {}},
+        {u"30010101"_s, Kind::OutsideYears, {}},
+    };
+    for (const auto& [text, kind, date] : cases) {
+        const TypedDate read = readTypedDate(text);
+        EXPECT_EQ(read.kind, kind) << text;
+        EXPECT_EQ(read.date, date) << text;
+    }
+    EXPECT_EQ(dateText({987, 1, 2}), u"0987.01.02"_s);
+}
+
+TEST(Dates, ARefusedDateNamesItsBoxAndWhyAndABlankIsTheEmptyDate)
+{
+    try {
+        requireTypedDate(u"0099.12.31", u"出生年月");
+        ADD_FAILURE();
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(
+            refusal.notice().text,
+            u"对不起，【出生年月】中的【0099.12.31】不是1900年至3000年之间的日期，请按“2014.10.08”的样子输入！"_s);
+    }
+    EXPECT_THROW(requireTypedDate(u"1985.1O.15", u"出生年月"), Refusal);
+    EXPECT_EQ(requireTypedDate(u" ", u"出生年月"), QDate());
+    EXPECT_EQ(requireTypedDate(u"1985/3/15", u"出生年月"), QDate(1985, 3, 15));
+}
+
+TEST(Dates, AMonthAndDayMayStandAlone)
+{
+    const std::pair<QString, std::optional<std::pair<int, int>>> cases[] = {
+        {u"12.29"_s, std::pair{12, 29}}, {u"1229"_s, std::pair{12, 29}}, {u"12-29"_s, std::pair{12, 29}},
+        {u"12/29"_s, std::pair{12, 29}}, {u"3.5"_s, std::pair{3, 5}},    {u"0229"_s, std::pair{2, 29}},
+        {u"02.30"_s, std::nullopt},      {u"13.01"_s, std::nullopt},     {u"12.29日"_s, std::nullopt},
+        {u"1.2.3"_s, std::nullopt},      {u"122"_s, std::nullopt},
+    };
+    for (const auto& [text, monthDay] : cases)
+        EXPECT_EQ(readMonthDay(text), monthDay) << text;
+}
+
+TEST(Dates, ADateInAFileIsReadWholeInAnyYear)
 {
     const std::pair<QString, QDate> cases[] = {
-        {u"1980-5-12"_s, {1980, 5, 12}},
         {u"2011年09月08日"_s, {2011, 9, 8}},
+        {u"2011年9月8日"_s, {2011, 9, 8}},
+        {u"1980-5-12"_s, {1980, 5, 12}},
         {u"19800512"_s, {1980, 5, 12}},
+        {u"0050.01.01"_s, {50, 1, 1}},
         {u"1980.02.30"_s, {}},
         {u"12/5/1980"_s, {}},
         {u"1980年"_s, {}},
+        {u"2026.12.28备注"_s, {}},
+        {u"2011年09月08日前"_s, {}},
     };
     for (const auto& [text, date] : cases)
-        EXPECT_EQ(parseDate(text), date) << text;
-    EXPECT_EQ(dateText({987, 1, 2}), u"0987.01.02"_s);
+        EXPECT_EQ(readDateText(text), date) << text;
 }
 
 } // namespace

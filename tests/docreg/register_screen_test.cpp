@@ -1,6 +1,7 @@
 #include "docreg/year_archive.h"
 #include "register_fixture.h"
 #include "support/readers.h"
+#include "support/typed_dates.h"
 #include "ui/boxes.h"
 
 #include <QTest>
@@ -96,7 +97,7 @@ TEST_F(RegisterScreen, RegistersIncomingDocumentsOneAfterAnother)
     type("Edit2", u"会被替换");
     pick("Combo3", u"请领导阅示。");
     sign(1, u"钱▲★进", u"2026.2.30");
-    refused("Cmd_pb1", u"【2026.2.30】不正确");
+    refused("Cmd_pb1", u"【第2行钱▲★进的阅办日期】中的【2026.2.30】不是日期");
     sign(1, u"钱▲★进", u"2026.3.9");
     refused("Cmd_pb1", u"不能含有");
     sign(1, u"钱进", u"2026.3.9");
@@ -167,6 +168,40 @@ TEST_F(RegisterScreen, EachReaderTypedAheadGoesToItsOwnCell)
 
     commit(u"您想继续【批办】吗？");
     EXPECT_EQ(dbfread(store().path(describe(in).table.tableFile())).value(1).value(10), signOff.join(u'\n'));
+}
+
+TEST_F(RegisterScreen, AReaderDateTakesTheTypedDatesRefusesOtherTextsByRowAndKeepsWhatWasStored)
+{
+    Document signed_ = fullIncoming();
+    const QString signOff = u"王建国▲★0050.01.01\n李秀英▲★2026.12.28备注"_s;
+    signed_.texts[u"阅办签字"_s] = signOff;
+    add(signed_);
+    openOn(in);
+    clickRow("List1", 0);
+    EXPECT_EQ(readers()->index(0, 1).data().toString() + u'|' + readers()->index(1, 1).data().toString(),
+              u"0050.01.01|2026.12.28备注"_s);
+    const auto save = [this] {
+        desk.willBeTold(u"编号为【202600007】的");
+        click("Cmd_xg1");
+    };
+    click("Cmd_xg1");
+    save();
+    const QString table = store().path(describe(in).table.tableFile());
+    EXPECT_EQ(dbfread(table).value(1).value(10), signOff);
+
+    for (const auto& [typed, stored] : typedDateCases) {
+        SCOPED_TRACE(typed.toString().toStdString());
+        clickRow("List1", 0);
+        click("Cmd_xg1");
+        sign(1, u"李秀英", typed);
+        if (stored == nullptr) {
+            refused("Cmd_xg1", u"【第2行李秀英的阅办日期】中的【%1】不是"_s.arg(typed));
+            sign(1, u"李秀英", u"");
+        }
+        save();
+        const QString date = stored == nullptr ? u".  ."_s : QString::fromLatin1(stored).replace(u'-', u'.');
+        EXPECT_EQ(dbfread(table).value(1).value(10), u"王建国▲★0050.01.01\n李秀英▲★"_s + date);
+    }
 }
 
 // Typed slowly, too; the date then is no date, and is left to be put right.

@@ -83,8 +83,15 @@ TEST(SignOff, KeepsItsFormatAndRefusesNamesThatWouldBreakIt)
     const QString text = u"王建国▲★2014.10.08\n李秀英▲★.  ."_s;
     EXPECT_EQ(signOffText({{u" "_s, {2014, 1, 1}}, readers[0], {}, readers[1]}), text);
     EXPECT_EQ(readersIn(text), readers);
-    EXPECT_EQ(readersIn(u"无分隔\r\n甲▲★2014.02.30\r乙▲★2014.2.3\n"_s),
-              (Readers{{}, {u"甲"_s, {}}, {u"乙"_s, {2014, 2, 3}}}));
+    EXPECT_EQ(readersIn(u"无分隔\r\n甲▲★2014.02.30\r乙▲★2014.2.3\n丙▲★    .  .\n"_s),
+              (Readers{{}, {u"甲"_s, {}, u"2014.02.30"_s}, {u"乙"_s, {2014, 2, 3}}, {u"丙"_s, {}}}));
+
+    // What is no date is not shortened into one, and goes back as it stood.
+    const QString unread = u"丁▲★2026.12.28备注\n戊▲★1985.1O.15\n己▲★0050.01.01"_s;
+    EXPECT_EQ(
+        readersIn(unread),
+        (Readers{{u"丁"_s, {}, u"2026.12.28备注"_s}, {u"戊"_s, {}, u"1985.1O.15"_s}, {u"己"_s, {50, 1, 1}}}));
+    EXPECT_EQ(signOffText(readersIn(unread)), unread);
     EXPECT_EQ(readersIn({}), Readers(1));
 
     for (const QString& name : {u"甲▲★乙"_s, u"甲\n乙"_s, u"甲\r乙"_s})

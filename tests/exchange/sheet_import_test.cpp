@@ -63,6 +63,9 @@ TEST_F(SheetImport, EachCellIsTakenByItsOwnKind)
         {QDate(2011, 9, 8), u"2011.09.08,2011.09.08,2011.09.08,0.0"},
         {u" 2011年09月08日"_s, u"2011年09月08日,2011.09.08, 2011年09月08日,2011.0"},
         {u"2011年02月30日"_s, u"2011年02月30日,,2011年02月30日,2011.0"},
+        {u"2011年09月08日备注"_s, u"2011年09月08日备,,2011年09月08日备注,2011.0"},
+        {u"1985.1O.15"_s, u"1985.1O.15,,1985.1O.15,1985.1"},
+        {u"1985/3/15"_s, u"1985/3/15,1985.03.15,1985/3/15,1985.0"},
         {u"a一二三四五六七八"_s, u"a一二三四五六七,,a一二三四五六七八,0.0"},
         {Value(), u",,,0.0"},
     };
@@ -115,6 +118,28 @@ TEST_F(SheetImport, TellsHowManyValuesWereCutAndListsTheFirstTen)
         importSheet(store(), tables::qirnxszk, sheetOf({{u"丁"_s, justRight}}), pairs, ImportMode::Append);
     EXPECT_EQ(none.count, 0);
     EXPECT_EQ(cutNotice(none), QString());
+}
+
+TEST_F(SheetImport, TellsTheDateCellsThatHoldNoDateAndLeavesThemEmpty)
+{
+    addItems({Column::date(u"出生年月")});
+    const std::vector<std::vector<Value>> rows{
+        {u"甲"_s, u"1985年3月15日"_s}, {u"乙"_s, u"2026.12.28备注"_s}, {u"丙"_s, u" "_s},
+        {u"丁"_s, u"1985.1O.15"_s},    {u"戊"_s, 3.5},                  {u"己"_s, 19850315.0},
+        {u""_s, u"不是日期"_s}, // the tidy pass takes it away, and what it told with it
+    };
+    const std::vector<ColumnPair> pairs{{store::NameColumn, 0}, {store::fixedItemCount, 1}};
+    const CutValues told = importSheet(store(), tables::qirnxszk, sheetOf(rows), pairs, ImportMode::Replace);
+    EXPECT_EQ(told.count, 0);
+    EXPECT_EQ(told.noDateCount, 3);
+    EXPECT_EQ(cutNotice(told), u"其中有3项日期项目的内容不是日期，没有导入：\n"
+                               "Excel表格第2行、B列【出生年月】中的【2026.12.28备注】\n"
+                               "Excel表格第4行、B列【出生年月】中的【1985.1O.15】\n"
+                               "Excel表格第5行、B列【出生年月】中的【3.50】"_s);
+    QStringList dates;
+    for (const QStringList& row : dbfread(store().path(tables::qirnxszk.tableFile())).mid(1))
+        dates.append(row.value(store::fixedItemCount));
+    EXPECT_EQ(dates, (QStringList{u"1985-03-15"_s, {}, {}, {}, {}, u"1985-03-15"_s}));
 }
 
 TEST_F(SheetImport, TheModesAndTheTidyPass)

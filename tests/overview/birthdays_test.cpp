@@ -15,7 +15,7 @@ TEST(Birthdays, AreCountedFromTodayInTodaysCalendar)
     for (const QString& born :
          u"1990.12.31 1991.01.01 1985.01.03 1985.01.04 1980.01.31 1980.02.01 1981.02.28 "
          "1992.02.29 1990.03.01 1992.03.01 1990.03.02 1992.03.02"_s.split(u' '))
-        employees.setDate(employees.appendRow(), 0, parseDate(born));
+        employees.setDate(employees.appendRow(), 0, readDateText(born));
 
     const struct {
         QDate today;

@@ -1,5 +1,6 @@
 #include "records/item_editor_screen.h"
 #include "records_fixture.h"
+#include "support/typed_dates.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -17,8 +18,8 @@ protected:
     /// Types over the current cell, and presses Enter.
     void enter(const QString& text)
     {
-        for (const QChar key : text)
-            QTest::keyClicks(QApplication::focusWidget(), key);
+        for (qsizetype at = 0; at < text.size(); ++at)
+            keys(QApplication::focusWidget(), text.sliced(at, 1));
         press(Qt::Key_Return);
     }
 
@@ -120,15 +121,59 @@ TEST_F(ItemEditor, DatesAreCheckedAndTodayAsTheUniformValueEmptiesThem)
     chooseItem(u"工作时间"_s);
     click("uniform");
     screenshot("records-items-date");
+    find("uniformDate")->setFocus(Qt::TabFocusReason);
+    keys(QApplication::focusWidget(), u"0099.12.31");
+    desk.willBeTold(u"【统一赋值】中的【0099.12.31】不是1900年至3000年之间的日期");
+    click("assign");
+    press(Qt::Key_Escape);
     assign();
     clickRow("grid", 0);
-    desk.willBeTold(u"【2001.2.30】不是正确的日期");
+    desk.willBeTold(u"【第1行徐强（000001）的工作时间】中的【2001.2.30】不是日期");
     enter(u"2001.2.30"_s);
     EXPECT_EQ(text("cell"), u"2001.2.30"_s);
     type("cell", u"20010228");
     press(Qt::Key_Return);
     save();
     EXPECT_EQ(valuesOf(onDisk(store::tables::qirnxszk), u"工作时间").join(QString()), u"2001.02.28"_s);
+}
+
+TEST_F(ItemEditor, ACellTakesTheTypedDatesOfTheYearsRefusesOtherTextsByRowAndKeepsADateLeftAsShown)
+{
+    meanwhile([](dbf::Table& employees) { employees.setDate(1, employees.columnIndex(u"工作时间"), {50, 1, 1}); });
+    open<records::ItemEditorScreen>();
+    chooseItem(u"工作时间"_s);
+    const QString second = listed("grid").value(1);
+    EXPECT_TRUE(second.endsWith(u"0050.01.01"_s)) << second;
+    clickRow("grid", 1);
+    press(Qt::Key_F2);
+    press(Qt::Key_Return);
+    clickRow("grid", 2);
+    press(Qt::Key_F2);
+    press(Qt::Key_Return);
+
+    std::vector<const char*> taken;
+    for (int line = 0; const auto& [typed, expected] : typedDateCases) {
+        SCOPED_TRACE(typed.toString().toStdString());
+        clickRow("grid", 3 + line);
+        if (expected == nullptr) {
+            desk.willBeTold(u"【第%1行"_s.arg(4 + line));
+            enter(typed.toString());
+            EXPECT_EQ(text("cell"), typed);
+            press(Qt::Key_Escape);
+            continue;
+        }
+        enter(typed.toString());
+        taken.push_back(expected);
+        ++line;
+    }
+    const QString before = stored(2, u"工作时间");
+    save();
+    const QList<QStringList> read = dbfread(store().path(store::tables::qirnxszk.tableFile()));
+    const qsizetype column = read.value(0).indexOf(u"工作时间"_s);
+    EXPECT_EQ(read.value(2).value(column), u"0050-01-01"_s);
+    EXPECT_EQ(stored(2, u"工作时间"), before) << "a date entered as it was shown";
+    for (size_t line = 0; line < taken.size(); ++line)
+        EXPECT_EQ(read.value(4 + int(line)).value(column), QLatin1String(taken[line])) << line;
 }
 
 TEST_F(ItemEditor, ACharacterThatGbkLacksIsRefusedWhereItStands)

@@ -100,8 +100,10 @@ TEST_F(ModifyScreen, ASaveWithANewKeyReachesEveryRecordOfThePickedKey)
 
 TEST_F(ModifyScreen, WhatTheClerkDidNotTouchStaysAsStored)
 {
+    // A date that may not be typed is shown as it stands, and kept.
     meanwhile([this](dbf::Table& employees) {
         employees.setDate(2, employees.columnIndex(u"工作时间"), clock.today());
+        employees.setDate(2, employees.columnIndex(u"出生年月"), {50, 1, 1});
         employees.setBytes(2, store::NameColumn, "\xB3\xC2\xFF");
         employees.setBytes(2, employees.columnIndex(u"备注"), " a\rb\n\xFF ");
     });
@@ -109,6 +111,7 @@ TEST_F(ModifyScreen, WhatTheClerkDidNotTouchStaysAsStored)
     open<records::ModifyScreen>();
     for (const int daysOpen : {0, 1}) {
         edit(2);
+        EXPECT_EQ(find<QDateEdit>("Cont_3")->text(), u"0050.01.01"_s);
         clock.time = clock.time.addDays(daysOpen);
         save();
         const dbf::Table after = onDisk(store::tables::qirnxszk);

@@ -61,6 +61,25 @@ void ScreenTest::click(const char* name)
     settle();
 }
 
+void ScreenTest::keys(QWidget* box, QStringView text)
+{
+    const auto isKey = [](QChar c) { return c >= u' ' && c <= u'~'; };
+    for (qsizetype at = 0; at < text.size();) {
+        const bool keyed = isKey(text[at]);
+        qsizetype end = at;
+        while (end < text.size() && isKey(text[end]) == keyed)
+            ++end;
+        if (keyed) {
+            QTest::keyClicks(box, text.sliced(at, end - at).toString());
+        } else {
+            QInputMethodEvent input;
+            input.setCommitString(text.sliced(at, end - at).toString());
+            QApplication::sendEvent(box, &input);
+        }
+        at = end;
+    }
+}
+
 void ScreenTest::type(const char* name, QStringView text)
 {
     QWidget* box = usable(name);

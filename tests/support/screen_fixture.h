@@ -36,6 +36,8 @@ protected:
     void click(const char* name);
     /// Focuses a box and replaces its text, as an input method does.
     void type(const char* name, QStringView text);
+    /// Types into `box` where it stands: Latin keys as keys, anything else as an input method gives it.
+    static void keys(QWidget* box, QStringView text);
     /// Presses a key in whatever has the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Keys come through the window as from a keyboard, 30 to 80 ms apart, and now and then several at

@@ -59,7 +59,7 @@ void StoreTest::addEmployee(QStringView number, QStringView name,
     const int row = store::EmployeeKey(number, name).appendTo(employees);
     for (const auto& [item, value] : values) {
         if (const int column = employees.columnIndex(item); employees.column(column).type == dbf::Type::Date)
-            employees.setDate(row, column, parseDate(value.toString()));
+            employees.setDate(row, column, readDateText(value.toString()));
         else
             employees.setText(row, column, value);
     }

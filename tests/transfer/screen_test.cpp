@@ -1,4 +1,6 @@
 #include "support/folders.h"
+#include "support/readers.h"
+#include "support/typed_dates.h"
 #include "support/workbooks.h"
 #include "transfer/transfer_screen.h"
 #include "transfer_fixture.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QTest>
+
+#include <cstring>
 
 namespace tolvenar::test {
 namespace {
@@ -67,7 +71,7 @@ TEST_F(TransferScreen, RecordsTheInitialPostWithTheFirstTransferOnly)
     typeDate("newSince", u"2026.02.30"_s);
     type("newNotes", u"学徒期满，考核合格。");
     // The refusal comes before the question, which a date that is none would make pointless.
-    desk.willBeTold(u"【2026.02.30】不是日期"_s);
+    desk.willBeTold(u"【调岗日期】中的【2026.02.30】不是日期"_s);
     click("record");
     EXPECT_TRUE(find("newSince")->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), u"20260308"_s);
@@ -198,7 +202,7 @@ TEST_F(TransferScreen, SavesTheTabThatWasMadeEditable)
     type("Page_cs1/post", u"工段长");
     type("since", u"2026.02.30");
     showPage(u"第一次");
-    desk.willBeTold(u"【2026.02.30】不是有效的日期");
+    desk.willBeTold(u"【调岗日期】中的【2026.02.30】不是日期");
     click("Cmd_xg1");
     type("since", u"2026-2-3");
     const QString before = filed(u"第三次所在岗位") + filed(u"第三次在岗事项记录");
@@ -233,6 +237,73 @@ TEST_F(TransferScreen, SavesTheTabThatWasMadeEditable)
     EXPECT_TRUE(isVisible("Cont_wlljgts1"));
     click("Cmd_xg1");
     EXPECT_EQ(text("Cmd_xg1"), u"修改"_s);
+}
+
+TEST_F(TransferScreen, BothDatesOfARecordingTakeTheTypedDatesAndRefuseOtherTextsNamingTheirBox)
+{
+    openRegister();
+    const QString table = store().path(tables::qirnrsdl.tableFile());
+    for (int row = 0; const auto& [typed, stored] : typedDateCases) {
+        SCOPED_TRACE(typed.toString().toStdString());
+        clickRow("employees", row);
+        type("newPost", u"车工");
+        for (const char* box : {"currentSince", "newSince"}) {
+            find(box)->setFocus(Qt::TabFocusReason);
+            keys(QApplication::focusWidget(), std::strcmp(box, "newSince") == 0 ? typed : u"2020.03.01");
+        }
+        if (stored == nullptr) {
+            desk.willBeTold(u"【调岗日期】中的【%1】不是"_s.arg(typed));
+            click("record");
+            EXPECT_TRUE(find("newSince")->hasFocus());
+            press(Qt::Key_Escape);
+            continue;
+        }
+        desk.willAnswerYes(u"进行归档吗？");
+        desk.willBeTold(u"已经归档完毕！");
+        click("record");
+        const QList<QStringList> read = dbfread(table);
+        EXPECT_EQ(read.value(row + 1).value(onDisk(tables::qirnrsdl).columnIndex(u"第二次在岗时间")), QLatin1String(stored));
+        ++row;
+    }
+    clickRow("employees", 11);
+    find("currentSince")->setFocus(Qt::TabFocusReason);
+    keys(QApplication::focusWidget(), u"0099.12.31");
+    type("newPost", u"车工");
+    desk.willBeTold(u"【开始在本岗日期】中的【0099.12.31】不是1900年至3000年之间的日期");
+    click("record");
+}
+
+TEST_F(TransferScreen, ACorrectedTabTakesTheTypedDatesAndKeepsADateLeftAsStored)
+{
+    recordCareer(xu, {posting(u"2020.03.01", u"学徒"), posting(u"0050.01.01", u"车工")});
+    browse();
+    clickRow("employees", 0);
+    showPage(u"第一次");
+    EXPECT_EQ(text("since"), u"0050.01.01"_s);
+    beginEdit();
+    type("Page_cs1/post", u"钳工");
+    desk.willBeTold(u"修改并保存完毕！");
+    click("Cmd_xg1");
+    EXPECT_EQ(filed(u"第二次所在岗位") + filed(u"第二次在岗时间"), u"钳工0050.01.01"_s);
+
+    const QString table = store().path(tables::qirnrsdl.tableFile());
+    for (const auto& [typed, stored] : typedDateCases) {
+        SCOPED_TRACE(typed.toString().toStdString());
+        const QString before = filed(u"第二次在岗时间");
+        beginEdit();
+        type("since", typed);
+        if (stored == nullptr) {
+            desk.willBeTold(u"【调岗日期】中的【%1】不是"_s.arg(typed));
+            click("Cmd_xg1");
+            EXPECT_EQ(filed(u"第二次在岗时间"), before);
+            type("since", u"1985.03.15");
+        }
+        desk.willBeTold(u"修改并保存完毕！");
+        click("Cmd_xg1");
+        const QList<QStringList> read = dbfread(table);
+        EXPECT_EQ(read.value(1).value(onDisk(tables::qirnrsdl).columnIndex(u"第二次在岗时间")),
+                  QLatin1String(stored == nullptr ? "1985-03-15" : stored));
+    }
 }
 
 TEST_F(TransferScreen, AnOpenEditCannotUndoARecordingMadeMeanwhile)

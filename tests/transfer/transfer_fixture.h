@@ -17,7 +17,7 @@ protected:
 
     static transfer::Posting posting(QStringView since, QStringView post, QStringView notes = {})
     {
-        return {parseDate(since.toString()), post.toString(), notes.toString()};
+        return {readDateText(since.toString()), post.toString(), notes.toString()};
     }
 
     /// Records the first posting as the initial post, and the others as transfers.

@@ -1,5 +1,6 @@
 #include "support/screen_fixture.h"
 #include "support/shown_values.h"
+#include "support/typed_dates.h"
 #include "ui/boxes.h"
 #include "ui/date_boxes.h"
 #include "ui/edit_menu.h"
@@ -8,6 +9,7 @@
 #include "ui/overlays.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -171,7 +173,7 @@ TEST_F(Kit, ADateThatIsNoneKeepsItsBoxAndRefusesTheStepsUntilEscapeBringsTheDate
         press(leave);
         EXPECT_TRUE(date->hasFocus()) << leave;
     }
-    desk.willBeTold(u"对不起，【2026.02.30】不是日期"_s);
+    desk.willBeTold(u"对不起，【日期】中的【2026.02.30】不是日期"_s);
     click("refuse");
     EXPECT_TRUE(date->hasFocus());
     EXPECT_EQ(date->text(), u"2026.02.30"_s);
@@ -194,6 +196,102 @@ TEST_F(Kit, ADateThatIsNoneKeepsItsBoxAndRefusesTheStepsUntilEscapeBringsTheDate
     EXPECT_EQ(date->text(), u"2026.02.28"_s) << "a picker that cannot be blank keeps its date";
     desk.willBeTold(u"不行"_s);
     click("refuse");
+}
+
+TEST_F(Kit, APickerTakesTheTypedDatesOfItsYearsAndRefusesEveryOtherTextNamingItsBox)
+{
+    auto* date = find<DatePicker>("date");
+    date->setAccessibleName(u"入职时间"_s);
+    for (const auto& [typed, stored] : typedDateCases) {
+        SCOPED_TRACE(typed.toString().toStdString());
+        date->setDate({2026, 3, 31});
+        date->setFocus(Qt::TabFocusReason);
+        keys(date, typed);
+        press(Qt::Key_Tab);
+        if (stored != nullptr) {
+            EXPECT_EQ(date->date(), QDate::fromString(QLatin1String(stored), Qt::ISODate));
+            EXPECT_FALSE(date->hasFocus());
+            continue;
+        }
+        EXPECT_TRUE(date->hasFocus());
+        EXPECT_EQ(date->text(), typed);
+        desk.willBeTold(u"对不起，【入职时间】中的【%1】不是"_s.arg(typed));
+        click("refuse");
+        press(Qt::Key_Escape);
+        EXPECT_EQ(date->text(), u"2026.03.31"_s);
+    }
+    // Neither the arrows nor the calendar go beyond the years that may be typed.
+    date->setDate({1900, 1, 1});
+    date->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Home);
+    press(Qt::Key_Down);
+    EXPECT_EQ(date->date(), QDate(1900, 1, 1));
+    EXPECT_EQ(date->calendarWidget()->minimumDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(date->calendarWidget()->maximumDate(), QDate(3000, 12, 31));
+}
+
+TEST_F(Kit, ADateShownOutsideTheTypedYearsStaysAsItStandsUntilAnotherIsTyped)
+{
+    auto* date = find<DatePicker>("date");
+    for (const QDate stored : {QDate(50, 1, 1), QDate(1850, 6, 30), QDate(3500, 12, 31)}) {
+        SCOPED_TRACE(dateText(stored).toStdString());
+        date->showDate(stored);
+        EXPECT_EQ(date->text(), dateText(stored));
+        date->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_PageUp})
+            press(key);
+        press(Qt::Key_Tab);
+        find("text")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(date->text(), dateText(stored));
+        EXPECT_EQ(date->shownDate(), stored);
+        DatePicker::takeEntries(date->window());
+
+        // Emptied, it keeps its date; Escape brings it back after a wrong entry.
+        date->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Delete);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(date->shownDate(), stored);
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(date, u"0050.01.02"_s);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(date->text(), dateText(stored));
+        EXPECT_EQ(date->shownDate(), stored);
+    }
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(date, u"1985/3/15"_s);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(date->shownDate(), QDate(1985, 3, 15));
+    EXPECT_EQ(date->text(), u"1985.03.15"_s);
+}
+
+TEST_F(Kit, APickerThatOffersItTakesAMonthAndDayInTheYearShown)
+{
+    auto* date = find<DatePicker>("date");
+    const std::pair<QString, QDate> cases[] = {
+        {u"12.29"_s, {2026, 12, 29}}, {u"1229"_s, {2026, 12, 29}},     {u"12-29"_s, {2026, 12, 29}},
+        {u"12/29"_s, {2026, 12, 29}}, {u"02.29"_s, {2024, 2, 29}},     {u"1985.03.15"_s, {1985, 3, 15}},
+        {u"12.32"_s, {}},             {u"12.29日"_s, {}},
+    };
+    for (const bool offered : {false, true}) {
+        date->takeMonthDay(offered);
+        for (const auto& [typed, taken] : cases) {
+            SCOPED_TRACE(typed.toStdString());
+            date->setDate({2026, 3, 31});
+            date->setFocus(Qt::TabFocusReason);
+            keys(date, typed);
+            press(Qt::Key_Tab);
+            const bool isWhole = typed.size() == 10;
+            if (taken.isValid() && (offered || isWhole)) {
+                EXPECT_EQ(date->date(), taken);
+                continue;
+            }
+            EXPECT_TRUE(date->hasFocus());
+            press(Qt::Key_Escape);
+        }
+    }
 }
 
 TEST_F(Kit, ADropDownLearnsWhatWasTypedAsItWasTyped)
