@@ -3,13 +3,16 @@
 #include "core/gbk.h"
 #include "ui/edit_menu.h"
 #include "ui/theme.h"
+#include "ui/whole_text.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QListView>
 #include <QMenu>
+#include <QScreen>
 #include <QStringListModel>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
+#include <QStylePainter>
 
 namespace tolvenar::ui {
 namespace {
@@ -40,9 +43,32 @@ void setUpList(QComboBox* box)
 {
     if (auto* list = static_cast<QListView*>(box->view()); !list->uniformItemSizes()) {
         list->setUniformItemSizes(true);
-        box->setItemDelegate(new QStyledItemDelegate(box));
+        list->setTextElideMode(Qt::ElideRight);
+        box->setItemDelegate(new WholeTextDelegate(box));
     }
 }
+
+/// Roughly how wide a text is: its characters' widths added up, which a hundred thousand texts allow.
+class RoughWidths {
+public:
+    explicit RoughWidths(const QFont& font) : metrics_(font) {}
+
+    qreal of(const QString& text)
+    {
+        qreal width = 0;
+        for (const QChar character : text) {
+            auto known = widths_.constFind(character);
+            if (known == widths_.cend())
+                known = widths_.insert(character, metrics_.horizontalAdvance(character));
+            width += *known;
+        }
+        return width;
+    }
+
+private:
+    QFontMetricsF metrics_;
+    QHash<QChar, qreal> widths_;
+};
 
 bool movesBetweenControls(const QFocusEvent* event)
 {
@@ -157,6 +183,10 @@ ChoiceBox::ChoiceBox(const char* name, const QStringList& choices)
     setMinimumContentsLength(3);
     setMaxVisibleItems(14);
     setModel(model_);
+    const auto remeasure = [this] { listWidth_ = -1; };
+    connect(model_, &QAbstractItemModel::modelReset, this, remeasure);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, remeasure);
+    connect(model_, &QAbstractItemModel::dataChanged, this, remeasure);
 }
 
 QStringList ChoiceBox::choices() const
@@ -200,6 +230,75 @@ void ChoiceBox::showPopup()
     // The list is set up only now: a form has dozens of these boxes, and few are ever dropped down.
     setUpList(this);
     QComboBox::showPopup();
+    widenList();
+}
+
+bool ChoiceBox::isCut() const
+{
+    const QString text = currentText();
+    if (isEditable())
+        return lineEdit()->fontMetrics().horizontalAdvance(text) > lineEdit()->contentsRect().width() - 4;
+    return fontMetrics().horizontalAdvance(text) > textRoom().width();
+}
+
+QRect ChoiceBox::textRoom() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The label keeps a pixel clear at either side.
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(1, 0, -1, 0);
+}
+
+int ChoiceBox::listWidth()
+{
+    if (listWidth_ >= 0)
+        return listWidth_;
+    // The few that are roughly the widest are measured as the list will show them.
+    constexpr qsizetype measured = 8;
+    RoughWidths rough(view()->font());
+    std::vector<std::pair<qreal, int>> widest;
+    const QStringList& texts = model_->stringList();
+    for (int row = 0; row < texts.size(); ++row) {
+        widest.emplace_back(rough.of(texts[row]), row);
+        if (std::ssize(widest) > 4 * measured) {
+            std::ranges::nth_element(widest, widest.begin() + measured, std::ranges::greater());
+            widest.resize(measured);
+        }
+    }
+    int width = 0;
+    for (const auto& [roughly, row] : widest)
+        width = std::max(width, view()->sizeHintForIndex(model_->index(row)).width());
+    listWidth_ = width;
+    return width;
+}
+
+void ChoiceBox::widenList()
+{
+    QWidget* list = view()->window();
+    const QRect screen = list->screen()->availableGeometry();
+    // The list's frame, margins and scroll bar.
+    const int frames = list->width() - view()->viewport()->width();
+    const int wanted = std::min(listWidth() + frames, screen.width());
+    if (wanted <= list->width())
+        return;
+    QRect place = list->geometry();
+    place.setWidth(wanted);
+    if (place.right() > screen.right())
+        place.moveRight(screen.right());
+    list->setGeometry(place);
+}
+
+bool ChoiceBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        listWidth_ = -1;
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && isCut()) {
+        showWholeText(static_cast<QHelpEvent*>(event), this, currentText());
+        return true;
+    }
+    return QComboBox::event(event);
 }
 
 void ChoiceBox::focusInEvent(QFocusEvent* event)
@@ -226,6 +325,18 @@ void ChoiceBox::keyPressEvent(QKeyEvent* event)
         event->ignore();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         emit enterPressed();
+}
+
+void ChoiceBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (!isEditable())
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, textRoom().width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void ChoiceBox::wheelEvent(QWheelEvent* event)

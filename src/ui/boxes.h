@@ -85,7 +85,8 @@ private:
 };
 
 /// A drop-down that only offers its choices. It stays quick with a hundred thousand of them.
-/// QComboBox::activated tells of the clerk's picks.
+/// QComboBox::activated tells of the clerk's picks. Its list is as wide as its longest choice, and a text
+/// too long for the box ends in "…" and shows whole in a tip.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 
@@ -104,6 +105,8 @@ public:
     void setReadOnly(bool readOnly);
 
     void showPopup() override;
+    /// Whether the box shows less than the whole of its text.
+    bool isCut() const;
 
 signals:
     /// In time to fill the list.
@@ -114,14 +117,23 @@ signals:
     void enterPressed();
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    /// The room for the text inside the frame, beside the arrow.
+    QRect textRoom() const;
+    /// The width that the list needs to show every choice whole, as far as the screen allows.
+    int listWidth();
+    void widenList();
+
     QStringListModel* model_;
     bool readOnly_ = false;
+    int listWidth_ = -1; ///< -1 until the choices have been measured
 };
 
 /// A drop-down that also takes typing. One whose limit is as short as a number's keeps room for all of it.

@@ -1,11 +1,10 @@
 #include "ui/list_view.h"
 
+#include "ui/whole_text.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QTextDocument>
-#include <QToolTip>
 
 #include <cmath>
 #include <numeric>
@@ -15,22 +14,6 @@ namespace {
 
 /// The widest column that rows of a table keep whole: that of an employee's number.
 constexpr int numberBytes = 10;
-
-/// Shows a cell that is too wide for its column as a tip.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override
-    {
-        if (event->type() != QEvent::ToolTip || !index.isValid() ||
-            sizeHint(option, index).width() <= option.rect.width())
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(index.data().toString()), view);
-        return true;
-    }
-};
 
 } // namespace
 
@@ -85,7 +68,7 @@ ListView::ListView(const char* name, const QStringList& headings)
 {
     setObjectName(name);
     setModel(model_);
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(new WholeTextDelegate(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setTabKeyNavigation(false);

@@ -1,7 +1,10 @@
 #include "ui/scrolling.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace tolvenar::ui {
 namespace {
@@ -28,10 +31,52 @@ protected:
     }
 };
 
+/// Qt scrolls to a box that Tab reaches, but not to one that a step gives the focus, as after a notice.
+class FocusFollower : public QObject {
+public:
+    explicit FocusFollower(QApplication* application) : QObject(application)
+    {
+        connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            // Once the step that moved the focus has laid out what it changed.
+            if (now)
+                QTimer::singleShot(0, this, [box = QPointer(now)] { bringIntoView(box); });
+        });
+    }
+
+private:
+    /// The whole box, where QScrollArea::ensureWidgetVisible() would show only a text box's cursor.
+    static void bringIntoView(QScrollArea* area, const QWidget* box)
+    {
+        const QRect place(box->mapTo(area->widget(), QPoint()), box->size());
+        area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + spacing,
+                            place.height() / 2 + spacing);
+    }
+
+    static void bringIntoView(QWidget* box)
+    {
+        if (!box || !box->hasFocus())
+            return;
+        // From the innermost area out, so that an area inside another is itself brought into view.
+        for (QWidget* each = box->parentWidget(); each; each = each->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(each);
+                area && area->widget() && area->widget()->isAncestorOf(box))
+                bringIntoView(area, box);
+        }
+    }
+};
+
 } // namespace
+
+void followFocusIntoView()
+{
+    static QPointer<FocusFollower> follower;
+    if (!follower)
+        follower = new FocusFollower(qApp);
+}
 
 QWidget* scrolling(const Item& body)
 {
+    followFocusIntoView();
     auto* area = new FormScroller;
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);

@@ -1,9 +1,12 @@
 #include "ui/workspace.h"
 
+#include "ui/boxes.h"
+#include "ui/scrolling.h"
 #include "ui/theme.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollArea>
@@ -12,16 +15,37 @@
 namespace tolvenar::ui {
 namespace {
 
-/// Where the first Tab would go, for a screen whose first control in the chain is not at work yet.
+/// Whether typing into it changes nothing, as into a box that only shows a folder.
+bool takesNoKeys(const QWidget* control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->isReadOnly();
+    if (const auto* box = qobject_cast<const ChoiceBox*>(control))
+        return box->isReadOnly();
+    return false;
+}
+
+bool isTabStop(const QWidget* control)
+{
+    return (control->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+/// Where the screen's work begins: the first control in the chain that is at work and takes keys, or else
+/// the first that is at work.
 QWidget* firstTabStop(QWidget* screen)
 {
+    QWidget* first = nullptr;
     for (QWidget* each = screen->nextInFocusChain(); each != screen; each = each->nextInFocusChain()) {
         if (!screen->isAncestorOf(each))
             continue;
-        if (each->isEnabled() && each->isVisibleTo(screen) && (each->focusPolicy() & Qt::TabFocus) != 0)
+        if (!each->isEnabled() || !each->isVisibleTo(screen) || !isTabStop(each))
+            continue;
+        if (!takesNoKeys(each))
             return each;
+        if (!first)
+            first = each;
     }
-    return nullptr;
+    return first;
 }
 
 /// Scrolls only when the main window is too small for the screen.
@@ -183,6 +207,8 @@ Workspace::Workspace(store::Store& store, Desk& desk) : context_{store, desk, *t
     closing->setShortcutContext(Qt::WindowShortcut);
     connect(closing, &QAction::triggered, this, &QMdiArea::closeActiveSubWindow);
     addAction(closing);
+    // A screen too large for the room scrolls, and so do forms inside screens.
+    followFocusIntoView();
 }
 
 Workspace::~Workspace()
@@ -215,7 +241,11 @@ void Workspace::adopt(Screen* screen)
     window->setGeometry(placeFor(window, subWindowList(), viewport()->rect()));
     window->show();
     setActiveSubWindow(window);
-    if (!chosen && !screen->focusWidget())
+    // The window, when it is activated, gives the focus to whatever comes first, a box that only shows a
+    // value too.
+    if (QWidget* given = screen->focusWidget(); !chosen && given && isTabStop(given) && !takesNoKeys(given))
+        chosen = given;
+    if (!chosen)
         chosen = firstTabStop(screen);
     if (chosen)
         chosen->setFocus();

@@ -3,6 +3,7 @@
 #include "support/locations.h"
 #include "support/main_window_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace tolvenar::test {
@@ -28,6 +29,8 @@ protected:
 TEST_F(FolderScreens, ExportGoesWhereTheClerkChoseOrTyped)
 {
     choose("daochuwj");
+    // The folder box only shows what was chosen: the work begins at the chooser.
+    EXPECT_EQ(QApplication::focusWidget(), find("chooseFolder"));
     EXPECT_FALSE(isEnabled("start"));
     chooseFolder("chooseFolder", folder);
     EXPECT_EQ(text("photoFolder"), folder + u"/Zhaopian/"_s);
@@ -65,6 +68,7 @@ TEST_F(FolderScreens, ImportAsksForEachEmployeeAndPhotoThatIsHereAlready)
     transaction.commit();
 
     choose("daoruwj");
+    EXPECT_EQ(QApplication::focusWidget(), find("chooseDataFolder"));
     chooseFolder("chooseDataFolder", folder);
     screenshot("exchange-import");
     desk.willAnswerYes(u"【数据资料】导入到系统中吗");

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace tolvenar::test {
@@ -63,6 +66,31 @@ TEST_F(AddScreen, AWholeEmployeeIsEnteredFromTheKeyboard)
               u"000014调出"_s);
     EXPECT_EQ(text("Cont_3"), u"2026.03.18"_s);
     EXPECT_TRUE(find("Combo1")->hasFocus());
+}
+
+TEST_F(AddScreen, OnAScreenTooSmallForTheFormTheNumberBoxIsInViewWhenTheNextEmployeeBegins)
+{
+    useSample();
+    open<records::AddScreen>();
+    // A workspace as low as a main window on a display of 1366×768 at 150 %.
+    workspace().window()->resize(1024, 420);
+    settle();
+    QMdiSubWindow* window = workspace().activeSubWindow();
+    auto* scroller = qobject_cast<QScrollArea*>(window->widget());
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    type("Combo1", u"000100");
+    type("Text1", u"张三");
+    // Down to the button, as with the mouse wheel.
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    const QWidget* number = find("Combo1");
+    ASSERT_TRUE(number->visibleRegion().isEmpty());
+
+    add();
+    settle();
+    ASSERT_TRUE(number->hasFocus());
+    EXPECT_EQ(number->visibleRegion().boundingRect(), number->rect());
+    screenshot("records-add-next-employee");
 }
 
 TEST_F(AddScreen, RefusalsKeepTheInputAndAnOverwriteAsksFirst)
