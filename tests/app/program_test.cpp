@@ -30,6 +30,29 @@ TEST(Program, StartsOnceInAFolderSurvivesBeingKilledAndEndsThroughItsMenu)
     EXPECT_FALSE(QFile::exists(folder.filePath(u"Tolvenaris"_s)));
 }
 
+TEST(Program, CtrlF4ClosesTheScreenInFrontAsTheWindowSystemSendsIt)
+{
+    const QTemporaryDir folder;
+    const QTemporaryDir home;
+    const VirtualDisplay display;
+    RunningProgram program(display, folder.path(), home.path());
+    const QString mainWindow = display.waitForWindow(u"^Tolvenar（V3.1）$"_s);
+
+    // The main window takes up a new introduction in its title once the settings screen has closed.
+    display.press(mainWindow, u"alt Right*3 Down"_s);
+    const QString menu = display.waitForMenu(mainWindow);
+    display.press(mainWindow, u"Down*4 Return"_s); // 个性化设置
+    display.waitUntilGone(menu);
+    display.press(mainWindow, u"Tab*4"_s); // 一句话介绍
+    display.type(mainWindow, u"Kai"_s);
+    display.press(mainWindow, u"Tab Return"_s); // 确定
+    const QString notice = display.waitForWindow(u"^温馨提示：$"_s);
+    display.press(notice, u"Return"_s);
+    display.waitUntilGone(notice);
+    display.press(mainWindow, u"ctrl+F4"_s);
+    EXPECT_EQ(display.waitForWindow(u"^Tolvenar（V3.1）（Kai）$"_s), mainWindow);
+}
+
 /// Everything in `folder`, by name.
 QStringList entriesOf(const QString& folder)
 {
