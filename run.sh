@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds Tolvenar and starts it.  Usage: ./run.sh [FOLDER]
-# FOLDER is the program folder, which holds all data.
+# Builds Tolvenar and starts it as its launcher does.  Usage: ./run.sh [FOLDER]
+# FOLDER is the program folder, which holds all data; without it the user's own is made and used.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-folder=${1:-${XDG_DATA_HOME:-$HOME/.local/share}/tolvenar}
 
 "$root/scripts/install-packages.sh" build
 (
@@ -13,6 +12,4 @@ folder=${1:-${XDG_DATA_HOME:-$HOME/.local/share}/tolvenar}
     cmake --build --preset release --target tolvenar
 )
 
-mkdir -p -- "$(dirname -- "$folder")"
-[[ -d $folder ]] || mkdir -m 700 -- "$folder"
-exec "$root/build/release/tolvenar" "$folder"
+exec "$root/build/release/launcher/tolvenar" "$@"

@@ -124,9 +124,12 @@ void ExcelImportScreen::relate()
 
 void ExcelImportScreen::execute()
 {
+    const std::optional<ImportMode> mode = modes_->mode();
+    if (!mode)
+        return;
     // A character that the tables cannot hold is refused before the question; what is amiss with the
     // mapping itself is told after it.
-    if (const std::optional<ImportMode> mode = modes_->mode(); mode && mapping_.isNumbered()) {
+    if (mapping_.isNumbered()) {
         std::vector<ColumnPair> pairs;
         try {
             pairs = mapping_.pairs(sheet_->columnCount());
@@ -134,9 +137,11 @@ void ExcelImportScreen::execute()
         }
         requireStorableCells(store().table(drmbk_zdmc1), *sheet_, pairs, *mode);
     }
-    if (!desk().confirm(
-            Title::Sincere,
-            u"您确定想将【%1】Excel表格中的内容导入到【员工档案】目标数据库中吗？"_s.arg(file_->value())))
+    const QString question =
+        u"您确定想将【%1】Excel表格中的内容导入到【员工档案】目标数据库中吗？"_s.arg(file_->value());
+    // 覆盖一 and 覆盖二 replace what is stored for good: the question says so, and Enter answers 否.
+    if (overwrites(*mode) ? !desk().confirmLoss(Title::Sincere, question + u'\n' + modes_->explanation())
+                          : !desk().confirm(Title::Sincere, question))
         return;
     if (!mapping_.isNumbered()) {
         modes_->clear(ModePanel::Unlocked);
@@ -144,10 +149,9 @@ void ExcelImportScreen::execute()
         throw Refusal(u"您选择导入的EXCEL文件格式不是系统要求的格式！"_s, Title::Sincere, Icon::Information);
     }
 
-    const ImportMode mode = modes_->mode().value();
     const dbf::Table before = store().table(drmbk_zdmc1);
     // This mode goes by position, and the clerk has matched the sheet's rows with those that the list shows.
-    if (mode == ImportMode::Overwrite && !listSameEmployees(listed_, before)) {
+    if (*mode == ImportMode::Overwrite && !listSameEmployees(listed_, before)) {
         listTarget();
         throw Refusal(u"对不起，员工资料已在其他窗口中变动，本次没有导入任何资料！\n"
                       "请核对刷新后的列表与Excel表格的各行是否对应，再执行导入。"_s);
@@ -155,10 +159,10 @@ void ExcelImportScreen::execute()
     const std::vector<ColumnPair> pairs = mapping_.pairs(sheet_->columnCount());
     const CutValues cut =
         progress_->resultOf(u"正在导入数据资料，请等待..........."_s, [&](const Progress& progress) {
-            return importSheet(store(), drmbk_zdmc1, *sheet_, pairs, mode, progress);
+            return importSheet(store(), drmbk_zdmc1, *sheet_, pairs, *mode, progress);
         });
 
-    showResult(mode == ImportMode::Append ? before.rowCount() : 0);
+    showResult(*mode == ImportMode::Append ? before.rowCount() : 0);
     QStringList notice{u"您选择的【%1】文件内容已经导入到【员工档案】数据库中！"_s.arg(file_->value())};
     if (const QString told = cutNotice(cut); !told.isEmpty())
         notice.append(told);

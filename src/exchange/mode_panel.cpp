@@ -44,6 +44,12 @@ void ModePanel::clear(Lock lock)
     showMode();
 }
 
+QString ModePanel::explanation() const
+{
+    const auto entry = std::ranges::find(modeBoxes, mode_, &ModeBox::mode);
+    return entry == std::end(modeBoxes) ? QString() : entry->explanation.trimmed().toString();
+}
+
 void ModePanel::choose(ImportMode mode, bool ticked)
 {
     mode_ = ticked && !locked_ ? std::optional(mode) : std::nullopt;

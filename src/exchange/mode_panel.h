@@ -15,6 +15,8 @@ public:
     explicit ModePanel(const ui::Context& context);
 
     std::optional<ImportMode> mode() const { return mode_; }
+    /// What the ticked mode does, as its box explains it.
+    QString explanation() const;
     /// Unticks the boxes. While they are locked, a click only asks for a column to be chosen first.
     void clear(Lock lock);
 

@@ -12,6 +12,12 @@ enum class ImportMode {
     Append,    ///< 追加
 };
 
+/// Whether the mode replaces stored values for good, so that it is asked as a question that loses data.
+constexpr bool overwrites(ImportMode mode)
+{
+    return mode != ImportMode::Append;
+}
+
 /// What a cell gives to a text item: whole numbers without decimals, other numbers with two.
 QString cellText(const sheet::XlsSheet::Value& value);
 

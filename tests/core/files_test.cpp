@@ -69,12 +69,19 @@ TEST(Journal, AFailureNamesTheFileThatWasToBeReplacedAndNeverAStagedOne)
     const QString root = folder.path();
     const QString table = root + u"/datas/QIRNXSZK.DBF"_s;
     const QString list = root + u"/LIST.TXT"_s;
+    // It comes first among the changes, and a failure never names it: the clerk hears of a file being saved.
+    const QString index = root + u"/datas/QIRNXSZK.CDX"_s;
     writeFile(table, "old");
     writeFile(list, "old");
-    const std::pair<std::function<void(FileSystem&)>, QString> steps[] = {
+    const struct {
+        std::function<void(FileSystem&)> step;
+        QString target;
+    } steps[] = {
         {[&](FileSystem& files) {
+             writeFile(index, "old");
              Journal(files, root)
-                 .commit({{table, file_change::Write{"new"}},
+                 .commit({{index, file_change::Remove{}},
+                          {table, file_change::Write{"new"}},
                           {root + u"/datas/QIRNXSZK.FPT"_s, file_change::Write{"memo"}}});
          },
          table},
@@ -93,8 +100,9 @@ TEST(Journal, AFailureNamesTheFileThatWasToBeReplacedAndNeverAStagedOne)
                 continue;
             }
             // Nor is the journal, which the clerk does not know of.
-            EXPECT_THAT(named.back(), testing::Not(testing::AnyOf(HasText(stagedSuffix.toString()),
-                                                                  HasText(u"tolvenar.journal"_s))))
+            EXPECT_THAT(named.back(),
+                        testing::Not(testing::AnyOf(HasText(stagedSuffix.toString()),
+                                                    HasText(u"tolvenar.journal"_s), HasText(index))))
                 << failing;
         }
         EXPECT_THAT(named, testing::Contains(HasText(target + u'】'))) << target;

@@ -53,6 +53,10 @@ print(f"pbkdf2-sha256${rounds}${salt}${hashlib.pbkdf2_hmac('sha256', password.en
     QString otherSalt = few;
     otherSalt[18] = u'9';
     EXPECT_FALSE(store::passwordMatches(u"Pass 字"_s, otherSalt));
+    // Every digit of the hash counts, the last one too.
+    QString otherHash = few;
+    otherHash.back() = otherHash.back() == u'0' ? u'1' : u'0';
+    EXPECT_FALSE(store::passwordMatches(u"Pass 字"_s, otherHash));
     EXPECT_TRUE(store::passwordMatches(u"Pass 字"_s, form(1, "0011223344556677", u"Pass 字")));
     EXPECT_TRUE(store::passwordMatches(u"x"_s, store::passwordForm(u"x"_s, 2)));
 }

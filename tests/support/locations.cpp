@@ -12,4 +12,9 @@ QString programPath()
     return QString::fromUtf8(BUILD_FOLDER "/tolvenar");
 }
 
+QString launcherPath()
+{
+    return QString::fromUtf8(BUILD_FOLDER "/launcher/tolvenar");
+}
+
 } // namespace tolvenar::test

@@ -9,5 +9,7 @@ QString testFile(const QString& relative);
 
 /// The program as built.
 QString programPath();
+/// The launcher that starts it as the installed one does.
+QString launcherPath();
 
 } // namespace tolvenar::test

@@ -173,7 +173,7 @@ QString VirtualDisplay::xdotool(const QStringList& arguments) const
 }
 
 RunningProgram::RunningProgram(const VirtualDisplay& display, const QString& folder, const QString& home,
-                               const QStringList& arguments)
+                               const QStringList& arguments, const QString& program)
 {
     // Nothing of the developer's desktop comes along: no input method, theme, scale or dialog history.
     QProcessEnvironment environment;
@@ -189,9 +189,9 @@ RunningProgram::RunningProgram(const VirtualDisplay& display, const QString& fol
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(programPath(), arguments);
+    process_.start(program, arguments);
     if (!process_.waitForStarted(patience))
-        throw Failure(u"%1 did not start: %2"_s.arg(programPath(), process_.errorString()));
+        throw Failure(u"%1 did not start: %2"_s.arg(program, process_.errorString()));
 }
 
 std::optional<int> RunningProgram::waitForExit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/locations.h"
 #include "support/window_ping.h"
 
 #include <QProcess>
@@ -52,11 +53,11 @@ private:
 };
 
 /// The real program, started in a folder with `arguments`, for a user who has nothing but `home`. Without
-/// arguments that folder is its program folder.
+/// arguments that folder is its program folder. It may be started through its launcher instead.
 class RunningProgram {
 public:
     RunningProgram(const VirtualDisplay& display, const QString& folder, const QString& home,
-                   const QStringList& arguments = {});
+                   const QStringList& arguments = {}, const QString& program = programPath());
     ~RunningProgram() { kill(); }
 
     /// Nothing when it does not end by itself.

@@ -20,6 +20,7 @@ constexpr QStringView lossWordings[] = {
     u"想删除名称为",
     u"进行【删除】",
     u"覆盖",
+    u"不能恢复",
     u"格式化",
     u"统一赋值",
     u"【更新】吗",
