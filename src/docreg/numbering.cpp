@@ -12,16 +12,18 @@ namespace {
 
 constexpr Kind kind = Kind::Incoming;
 
-/// Archiving lets a live document replace an archived one of the same number, so the numbers of a year
-/// that was archived early must not be given out again.
-std::vector<dbf::Table> tablesWithNumbersOf(store::Store& store, int year)
+/// Archiving lets a live document replace an archived one of the same number, and a search or a bringing back
+/// shows only one document of a number, so no number that an archive holds is given out again.
+std::vector<dbf::Table> tablesWithNumbers(store::Store& store)
 {
     std::vector tables{readRegister(store, kind)};
-    try {
-        if (std::optional<dbf::Table> archive = readArchive(store, year, kind))
-            tables.push_back(*std::move(archive));
-    } catch (const DamagedFile&) {
-        // It is never archived into, and must not hold up today's mail.
+    for (const int year : archivedYears(store)) {
+        try {
+            if (std::optional<dbf::Table> archive = readArchive(store, year, kind))
+                tables.push_back(*std::move(archive));
+        } catch (const DamagedFile&) {
+            // It is never archived into, and must not hold up today's mail.
+        }
     }
     return tables;
 }
@@ -44,7 +46,7 @@ QString proposeNumber(store::Store& store)
 {
     const int year = store.clock().today().year();
     const Bytes prefix = std::to_string(year);
-    const std::vector<dbf::Table> tables = tablesWithNumbersOf(store, year);
+    const std::vector<dbf::Table> tables = tablesWithNumbers(store);
 
     std::vector<BytesView> used{"0"};
     for (const dbf::Table& table : tables) {

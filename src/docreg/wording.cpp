@@ -60,7 +60,7 @@ QString archivedNumberQuestion(const Document& document, const std::vector<Archi
     QString lines;
     for (const ArchivedCopy& copy : copies)
         lines += u"  【%1年度】归档的文件标题为〖%2〗\n"_s.arg(copy.year).arg(copy.title);
-    return u"%1为【%2】的文件，已经归档了！\n%3同一编号的文件，浏览、调档时只能见到一件，归档到同一年度时将【覆盖】归档的文件。\n您确定仍要用这个编号【%4】吗？"_s
+    return u"%1为【%2】的文件，已经归档了！\n%3同一编号的文件，浏览和调档时只能见到其中一件；\n同一年度再归档时，归档的文件将被【覆盖】。\n您确定仍要用这个编号【%4】吗？"_s
         .arg(describe(document.kind).keyColumn, document.key(), lines, step);
 }
 
@@ -72,7 +72,7 @@ QString replaceArchivedQuestion(const QString& year, const std::vector<NumberCla
 
 QString keptOutNote(const std::vector<NumberClash>& keptOut)
 {
-    return u"\n以下归档的文件没有调入，因为当前数据库中已有编号相同的其他文件（它们仍在归档资料中）：\n"_s +
+    return u"\n以下归档的文件没有调入，仍在归档资料中：\n（当前数据库中已有编号相同的其他文件。）\n"_s +
            clashLines(keptOut, u"归档", u"当前").chopped(1);
 }
 

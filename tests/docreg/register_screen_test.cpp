@@ -672,7 +672,7 @@ TEST_F(RegisterScreen, AnArchivedNumberGoesToAnotherDocumentOnlyWhenTheClerkSays
     add(document(in, u"202600001", u"戊文件"));
     desk.willAnswerYes(u"【调档】处理吗？");
     desk.willBeTold(
-        u"（说明：调档资料已在当前数据库中。）\n以下归档的文件没有调入，因为当前数据库中已有编号相同的其他文件（它们仍在归档资料中）：\n  来文编号【202600001】：归档的〖乙文件〗，当前的〖戊文件〗"_s);
+        u"（说明：调档资料已在当前数据库中。）\n以下归档的文件没有调入，仍在归档资料中：\n（当前数据库中已有编号相同的其他文件。）\n  来文编号【202600001】：归档的〖乙文件〗，当前的〖戊文件〗"_s);
     click("bringBack");
     EXPECT_EQ(contentOf(store(), in), u"202600001:戊文件 202500009:丙文件"_s);
 }

@@ -120,6 +120,9 @@ TEST_F(Register, ProposesTheNextFreeNumberOfTheYear)
 
     archiveYear(store(), 2026, noClashExpected);
     EXPECT_EQ(proposeNumber(store()), u"202600003"_s) << "an archived number must not be given out again";
+    add(in, u"202600007", u"通知", 2025);
+    archiveYear(store(), 2025, noClashExpected);
+    EXPECT_EQ(proposeNumber(store()), u"202600008"_s) << "nor one that another year's archive holds";
 }
 
 TEST_F(Register, RefusesBadDocumentsAndWritesNothing)
