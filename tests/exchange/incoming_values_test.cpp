@@ -344,7 +344,7 @@ TEST(ReadableValues, ANumberALogicalValueOrADateAndTimeIsOneThatEveryReaderReads
         SCOPED_TRACE(what);
         const Bytes file =
             rawTable({{u"金额"_s, 'N', 8, 2}, {u"在职"_s, 'L', 1, 0}, {u"登记时间"_s, 'T', 8, 0}},
-                     {' ' + number + logical + dateTime});
+                     {Bytes(" ").append(number).append(logical).append(dateTime)});
         const dbf::Table table = dbf::readTable({u"outside/money.dbf"_s, file}, {}).table;
         const store::TableId money{u"outside/money"_s};
         const QString text = refusalOf([&] { store::requireReadableValues(table, money, u"/branch"_s); });
