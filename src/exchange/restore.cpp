@@ -209,7 +209,7 @@ class Rehearsal {
 public:
     explicit Rehearsal(const store::Store& store)
         : clock_(store.clock()), root_(store.root() + u"/.restore"_s + stagedSuffix.toString()),
-          files_(store.files())
+          ownDataFolder_(store.path(store::dataFolder)), files_(store.files())
     {
         onBehalfOf(store.root(), [&] {
             files_.removeFolder(root_);
@@ -292,11 +292,14 @@ public:
         return losses.lines();
     }
 
-    /// The refusal with each file named where it really lies.
+    /// The refusal with each file named where it really lies. What could not be written would have
+    /// been written into the data folder.
     Refusal retold(const Refusal& refusal, const Files& staying, const QString& backupFolder) const
     {
         const auto native = QDir::toNativeSeparators;
         QString text = refusal.notice().text;
+        if (dynamic_cast<const WriteError*>(&refusal))
+            return Refusal(text.replace(native(dataFolder()), native(ownDataFolder_)));
         for (const auto& [key, file] : staying)
             text.replace(native(dataFolder() + u'/' + file.name), native(file.path));
         return Refusal(text.replace(native(dataFolder()), native(backupFolder)));
@@ -306,7 +309,9 @@ private:
     void write(const QString& name, const Bytes& content)
     {
         const BytesView whole = content;
-        files_.write(dataFolder() + u'/' + nameForCopy(name), {&whole, 1});
+        onBehalfOf(ownDataFolder_ + u'/' + nameForCopy(name), [&] {
+            files_.write(dataFolder() + u'/' + nameForCopy(name), {&whole, 1});
+        });
     }
 
     /// Runs `read`, and tells of a table that can be made again that the clerk need only move it away.
@@ -326,6 +331,7 @@ private:
 
     const Clock& clock_;
     QString root_;
+    QString ownDataFolder_;
     RehearsalFiles files_;
 };
 
