@@ -76,6 +76,12 @@ QString fateOf(const dbf::Column& from, const dbf::Column* there, BytesView exam
     if (!there)
         return u"要恢复的资料没有这个项目，这些内容不能保留"_s;
     if (from.type == dbf::Type::Date && (there->type == dbf::Type::Text || there->type == dbf::Type::Memo)) {
+        // A date reads "1968.07.19".
+        constexpr int dateWidth = 10;
+        if (there->type == dbf::Type::Text && there->width < dateWidth) {
+            return u"要恢复的资料中该项目是只有%1个字节宽的文本项目，这些日期将改为文字并被截断，如“%2”"_s
+                .arg(QString::number(there->width), gbk::decode(example));
+        }
         return u"要恢复的资料中该项目是%1项目，这些日期将改为文字保留，如“%2”"_s.arg(
             there->type == dbf::Type::Text ? u"文本"_s : u"多栏"_s, gbk::decode(example));
     }
