@@ -255,6 +255,13 @@ void FileSystem::remove(const QString& path)
     check(error, path);
 }
 
+void FileSystem::removeFolder(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::remove_all(native(path), error);
+    check(error, path);
+}
+
 void FileSystem::makeFolder(const QString& path)
 {
     std::error_code error;

@@ -47,8 +47,11 @@ public:
     virtual void patch(const QString& path, qint64 offset, BytesView bytes);
     /// Replaces `to` in one step. A link there is replaced, not followed; a folder there is an error.
     virtual void rename(const QString& from, const QString& to);
-    /// A missing file is no error.
+    /// A missing file is no error. A folder is removed only when it is empty.
     virtual void remove(const QString& path);
+    /// Removes a folder of the program's scratch with all that it holds. A link, at its name or inside it, is
+    /// removed and never followed.
+    virtual void removeFolder(const QString& path);
     /// The parent folder must exist.
     virtual void makeFolder(const QString& path);
 

@@ -25,6 +25,13 @@ QString stagedPath(const QString& target, qint64 number)
     return u"%1/.%2%3"_s.arg(folderOf(target), QString::number(number), stagedSuffix);
 }
 
+/// Whether the journal was written at the commit point, or names only the folders that its step makes.
+bool isCommitted(const std::vector<JournalEntry>& entries)
+{
+    return std::ranges::any_of(entries,
+                               [](const JournalEntry& entry) { return entry.action != Action::MadeFolder; });
+}
+
 } // namespace
 
 Journal::Journal(FileSystem& files, QString root)
@@ -32,11 +39,26 @@ Journal::Journal(FileSystem& files, QString root)
 {
 }
 
-void Journal::commit(const FileChanges& changes, const Progress& progress)
+void Journal::commit(const FileChanges& changes, const Progress& progress,
+                     const std::vector<QString>& newFolders)
 {
     recover();
     if (changes.empty())
         return;
+
+    // Recovery learns from the journal which folders to take away, so they are named before they are made.
+    // From then on the journal is replaced whole, never rewritten in place, so that it never stops naming
+    // them.
+    std::vector<JournalEntry> made;
+    for (const QString& folder : newFolders) {
+        const QString relative = folder.mid(root_.size() + 1);
+        if (folderOf(folder) != root_ || !staysInside(relative))
+            throw Failure(u"a change would make a folder that does not lie in the program folder: "_s +
+                          folder);
+        made.push_back({Action::MadeFolder, relative});
+    }
+    const Bytes begun = made.empty() ? Bytes() : encodeJournal(made);
+    const bool byRename = !made.empty();
 
     const auto recoverOrFail = [this](const auto& prepare) {
         try {
@@ -57,17 +79,25 @@ void Journal::commit(const FileChanges& changes, const Progress& progress)
     bool recording = false;
     try {
         onBehalfOf(saved, [&] {
-            files_.write(path_, {});
+            const BytesView content = begun;
+            files_.write(path_, {&content, 1});
+            if (byRename)
+                files_.sync(path_);
             files_.syncFolder(root_);
         });
+        for (const QString& folder : newFolders)
+            files_.makeFolder(folder);
+        if (byRename)
+            files_.syncFolder(root_);
         entries = stage(changes, progress);
         recording = true;
-        onBehalfOf(saved, [&] { record(encodeJournal(entries)); });
+        onBehalfOf(saved, [&] { record(encodeJournal(entries), byRename); });
     } catch (...) {
-        // A journal whose sync failed may be whole all the same, so it is emptied before its files go.
+        // A journal whose sync failed may be whole all the same, so it is put back as it was before the
+        // commit point before its files go.
         recoverOrFail([&] {
             if (recording)
-                record({});
+                record(begun, byRename);
         });
         throw;
     }
@@ -86,15 +116,19 @@ void Journal::recover()
         return;
     if (const QFileInfo journal(path_); journal.exists() || journal.isSymLink()) {
         // We never write a journal through a link, so whatever one leads to is none of ours.
-        if (const auto entries = journal.isSymLink() ? std::nullopt : decodeJournal(readFile(path_))) {
+        const auto entries = journal.isSymLink() ? std::nullopt : decodeJournal(readFile(path_));
+        if (entries && isCommitted(*entries)) {
             // After a crash of the program alone, a whole journal need not be on the disk yet.
             files_.sync(path_);
             apply(*entries);
         } else {
             removeStagedFiles();
+            if (entries)
+                removeMadeFolders(*entries);
         }
         files_.remove(path_);
     }
+    removeStagedFolders();
     settled_ = true;
 }
 
@@ -161,11 +195,19 @@ std::vector<JournalEntry> Journal::stage(const FileChanges& changes, const Progr
     return entries;
 }
 
-void Journal::record(BytesView content)
+void Journal::record(BytesView content, bool byRename)
 {
-    // In place: the journal's name was made durable before anything was staged.
-    files_.rewrite(path_, {&content, 1});
-    files_.sync(path_);
+    if (!byRename) {
+        // In place: the journal's name was made durable before anything was staged.
+        files_.rewrite(path_, {&content, 1});
+        files_.sync(path_);
+        return;
+    }
+    const QString staged = u"%1/.journal%2"_s.arg(root_, stagedSuffix);
+    files_.write(staged, {&content, 1});
+    files_.sync(staged);
+    files_.rename(staged, path_);
+    files_.syncFolder(root_);
 }
 
 void Journal::apply(const std::vector<JournalEntry>& entries)
@@ -188,6 +230,7 @@ void Journal::apply(const std::vector<JournalEntry>& entries)
             files_.remove(path);
             folders.insert(folderOf(path));
             break;
+        case Action::MadeFolder: break;
         }
     }
     for (const QString& path : patched)
@@ -196,6 +239,30 @@ void Journal::apply(const std::vector<JournalEntry>& entries)
         if (QFileInfo::exists(folder))
             files_.syncFolder(folder);
     }
+}
+
+void Journal::removeMadeFolders(const std::vector<JournalEntry>& entries)
+{
+    for (const JournalEntry& entry : entries) {
+        const QString folder = root_ + u'/' + entry.path;
+        // Only a real folder that is empty again, and so holds nothing that the clerk may have put there.
+        if (const QFileInfo made(folder);
+            entry.action != Action::MadeFolder || !made.isDir() || made.isSymLink() ||
+            !QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            continue;
+        files_.remove(folder);
+        files_.syncFolder(root_);
+    }
+}
+
+void Journal::removeStagedFolders()
+{
+    const QStringList staged = QDir(root_).entryList({u'*' + stagedSuffix.toString()},
+                                                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : staged)
+        files_.removeFolder(root_ + u'/' + name);
+    if (!staged.isEmpty())
+        files_.syncFolder(root_);
 }
 
 void Journal::removeStagedFiles()

@@ -60,7 +60,8 @@ std::optional<std::vector<JournalEntry>> decodeJournal(BytesView journal)
         rest.remove_prefix(pathSize + bytesSize);
 
         using enum JournalEntry::Action;
-        const bool known = entry.action == Replace || entry.action == Patch || entry.action == Remove;
+        const bool known = entry.action == Replace || entry.action == Patch || entry.action == Remove ||
+                           entry.action == MadeFolder;
         if (!known || entry.number < 0 || !staysInside(entry.path))
             return std::nullopt;
         entries.push_back(std::move(entry));

@@ -13,6 +13,9 @@ struct JournalEntry {
         Replace = 'R', ///< rename the file staged under `number` to `path`
         Patch = 'P',   ///< write `bytes` into `path` at offset `number`
         Remove = 'X',
+        /// A folder that the step makes. A journal that holds nothing else was written before the commit
+        /// point, and tells recovery which folders to take away.
+        MadeFolder = 'F',
     };
 
     Action action;

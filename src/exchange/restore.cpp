@@ -10,7 +10,6 @@
 #include "store/transaction.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 namespace tolvenar::exchange {
 namespace {
@@ -77,6 +76,12 @@ QString fateOf(const dbf::Column& from, const dbf::Column* there, BytesView exam
     if (!there)
         return u"要恢复的资料没有这个项目，这些内容不能保留"_s;
     if (from.type == dbf::Type::Date && (there->type == dbf::Type::Text || there->type == dbf::Type::Memo)) {
+        // A date reads "1968.07.19".
+        constexpr int dateWidth = 10;
+        if (there->type == dbf::Type::Text && there->width < dateWidth) {
+            return u"要恢复的资料中该项目是只有%1个字节宽的文本项目，这些日期将改为文字并被截断，如“%2”"_s
+                .arg(QString::number(there->width), gbk::decode(example));
+        }
         return u"要恢复的资料中该项目是%1项目，这些日期将改为文字保留，如“%2”"_s.arg(
             there->type == dbf::Type::Text ? u"文本"_s : u"多栏"_s, gbk::decode(example));
     }
@@ -175,25 +180,61 @@ void requireFilesAtTableNames(const QString& folder, const Files& backup)
     }
 }
 
-/// Nothing in a temporary folder needs to outlast a power cut.
-class TemporaryFiles : public FileSystem {
+/// The rehearsal's files. Nothing there needs to outlast a power cut, and all else goes to the disk as the
+/// program's other files do.
+class RehearsalFiles : public FileSystem {
 public:
+    explicit RehearsalFiles(FileSystem& disk) : disk_(disk) {}
+
+    void write(const QString& path, std::span<const BytesView> pieces) override { disk_.write(path, pieces); }
+    void rewrite(const QString& path, std::span<const BytesView> pieces) override
+    {
+        disk_.rewrite(path, pieces);
+    }
+    void patch(const QString& path, qint64 offset, BytesView bytes) override
+    {
+        disk_.patch(path, offset, bytes);
+    }
+    void rename(const QString& from, const QString& to) override { disk_.rename(from, to); }
+    void remove(const QString& path) override { disk_.remove(path); }
+    void removeFolder(const QString& path) override { disk_.removeFolder(path); }
+    void makeFolder(const QString& path) override { disk_.makeFolder(path); }
     void sync(const QString&) override {}
     void syncFolder(const QString&) override {}
+
+private:
+    FileSystem& disk_;
 };
 
-/// A temporary program folder in which the restore is tried out. Start-up itself judges and upgrades the
+/// A program folder of its own, in which the restore is tried out. Start-up itself judges and upgrades the
 /// files there, so that what reaches the real data folder is known to work.
+///
+/// It lies inside the program folder, where the clerk expects all data to be, under a staged name: should
+/// the program end before the restore does, the journal's recovery removes it at the next start.
 class Rehearsal {
 public:
-    explicit Rehearsal(const Clock& clock) : clock_(clock)
+    explicit Rehearsal(const store::Store& store)
+        : clock_(store.clock()), root_(store.root() + u"/.restore"_s + stagedSuffix.toString()),
+          ownDataFolder_(store.path(store::dataFolder)), files_(store.files())
     {
-        if (!root_.isValid())
-            throw WriteError(QDir::tempPath(), u"无法建立临时文件夹"_s);
-        files_.makeFolder(dataFolder());
+        onBehalfOf(store.root(), [&] {
+            files_.removeFolder(root_);
+            files_.makeFolder(root_);
+            files_.makeFolder(dataFolder());
+        });
+    }
+    Q_DISABLE_COPY_MOVE(Rehearsal)
+
+    ~Rehearsal()
+    {
+        try {
+            // Only scratch goes, which the next start would remove as well.
+            FileSystem().removeFolder(root_);
+        } catch (...) {
+        }
     }
 
-    QString dataFolder() const { return root_.filePath(store::dataFolder); }
+    QString dataFolder() const { return root_ + u'/' + store::dataFolder; }
 
     /// A file of the data folder that stays as it is.
     void keep(const CommittedFile& file) { write(file.name, readFile(file.path)); }
@@ -219,9 +260,9 @@ public:
         // Start-up would pass over the tables that it can make again.
         for (const store::TableId* id : dataTables) {
             if (const auto found = backup.find(keyOf(id->tableFile())); found != backup.end())
-                check(*id, found->second.name, [&] { store::readStoredTable(root_.path(), *id); });
+                check(*id, found->second.name, [&] { store::readStoredTable(root_, *id); });
         }
-        store::Store store(root_.path(), files_, clock_);
+        store::Store store(root_, files_, clock_);
         if (!kept.empty()) {
             // Start-up makes them anew, with the items restored, and then they are filled.
             store::Transaction unlisting(store);
@@ -232,7 +273,7 @@ public:
         try {
             store::prepareDataFolder(store);
         } catch (const Failure&) {
-            throw WriteError(QDir::tempPath(), u"整理要恢复的资料时出错"_s);
+            throw WriteError(dataFolder(), u"整理要恢复的资料时出错"_s);
         }
 
         // What comes from outside is stored as it was read, so it must be what every reader reads.
@@ -257,11 +298,14 @@ public:
         return losses.lines();
     }
 
-    /// The refusal with each file named where it really lies.
+    /// The refusal with each file named where it really lies. What could not be written would have
+    /// been written into the data folder.
     Refusal retold(const Refusal& refusal, const Files& staying, const QString& backupFolder) const
     {
         const auto native = QDir::toNativeSeparators;
         QString text = refusal.notice().text;
+        if (dynamic_cast<const WriteError*>(&refusal))
+            return Refusal(text.replace(native(dataFolder()), native(ownDataFolder_)));
         for (const auto& [key, file] : staying)
             text.replace(native(dataFolder() + u'/' + file.name), native(file.path));
         return Refusal(text.replace(native(dataFolder()), native(backupFolder)));
@@ -271,7 +315,9 @@ private:
     void write(const QString& name, const Bytes& content)
     {
         const BytesView whole = content;
-        files_.write(dataFolder() + u'/' + nameForCopy(name), {&whole, 1});
+        onBehalfOf(ownDataFolder_ + u'/' + nameForCopy(name), [&] {
+            files_.write(dataFolder() + u'/' + nameForCopy(name), {&whole, 1});
+        });
     }
 
     /// Runs `read`, and tells of a table that can be made again that the clerk need only move it away.
@@ -290,8 +336,9 @@ private:
     }
 
     const Clock& clock_;
-    QTemporaryDir root_;
-    TemporaryFiles files_;
+    QString root_;
+    QString ownDataFolder_;
+    RehearsalFiles files_;
 };
 
 } // namespace
@@ -309,7 +356,7 @@ std::optional<QStringList> restoreData(store::Store& store, const QString& folde
     store.recover();
     const std::vector<Kept> kept = companionsToKeep(store, folder, backup);
     const Files staying = filesThatStay(store, backup, kept);
-    Rehearsal rehearsal(store.clock());
+    Rehearsal rehearsal(store);
     for (const auto& [key, file] : staying)
         rehearsal.keep(file);
     for (qint64 done = 0; const auto& [key, file] : backup) {

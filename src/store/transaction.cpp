@@ -115,28 +115,14 @@ void Transaction::commitLeavingNoNewFolder(const Progress& progress)
             folders.insert(folder);
     }
 
-    std::vector<QString> made;
-    try {
-        for (const QString& folder : folders) {
-            if (folder != data) {
-                if (store_.files().makeOwnFolder(folder))
-                    made.push_back(folder);
-            } else if (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink()) {
-                store_.files().ensureFolder(folder);
-                made.push_back(folder);
-            }
-        }
-        store_.journal_.commit(changes_, progress);
-    } catch (const Refusal&) {
-        // A refused change leaves no folder behind that it made, and nothing that stood there before.
-        for (const QString& folder : made) {
-            try {
-                store_.files().remove(folder); // only while it is empty
-            } catch (const WriteError&) {
-            }
-        }
-        throw;
+    // The journal makes them, so that a refused or interrupted change leaves none behind.
+    std::vector<QString> missing;
+    for (const QString& folder : folders) {
+        if (folder != data ? requireFolderOrNothing(folder)
+                           : !QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink())
+            missing.push_back(folder);
     }
+    store_.journal_.commit(changes_, progress, missing);
 }
 
 const Store::Loaded* Transaction::current(const TableId& id) const

@@ -116,6 +116,33 @@ TEST_F(NamedFiles, AFullDiskNamesTheBackupsTableAndNeverAStagedFile)
     EXPECT_THAT(named, testing::Contains(HasText(backup + u"/QIRNXSZK.DBF】"_s)));
 }
 
+TEST_F(NamedFiles, AFullDiskDuringARestoreNamesTheDataFolderAndNeverAStagedFileOrTheBackup)
+{
+    useNewFolder();
+    addEmployee(u"000001", u"徐强", {});
+    saveData(store(), backup);
+    addEmployee(u"000002", u"林芳", {});
+    const FolderImage before = imageOf(root());
+    FaultyDisk undisturbed(root());
+    {
+        store::Store counting(root(), undisturbed, clock);
+        restoreData(counting, backup);
+    }
+
+    QStringList named;
+    for (int failing = 0; failing < undisturbed.operations(); ++failing) {
+        layDown(before, root());
+        FaultyDisk full(root(), failing);
+        store::Store faulty(root(), full, clock);
+        named.append(refusalOf([&] { restoreData(faulty, backup); }));
+        EXPECT_THAT(named.back(), Not(HasText(stagedSuffix.toString()))) << failing;
+        if (named.back().contains(u"无法写入"_s)) {
+            EXPECT_THAT(named.back(), Not(HasText(backup))) << failing;
+        }
+    }
+    EXPECT_THAT(named, testing::Contains(HasText(store().path(u"datas/QIRNXSZK.DBF"_s) + u'】')));
+}
+
 /// A file whose name is the GBK bytes of `name`, as unpacking an archive made on Chinese Windows leaves it.
 void writeUnderGbkName(const QString& folder, QStringView name)
 {

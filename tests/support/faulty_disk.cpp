@@ -99,6 +99,13 @@ void FaultyDisk::remove(const QString& path)
     names_.erase(path);
 }
 
+void FaultyDisk::removeFolder(const QString& path)
+{
+    begin(path);
+    FileSystem::removeFolder(path);
+    std::erase_if(names_, [&](const auto& name) { return name.first.startsWith(path + u'/'); });
+}
+
 void FaultyDisk::makeFolder(const QString& path)
 {
     begin(path);

@@ -32,6 +32,7 @@ public:
     void patch(const QString& path, qint64 offset, BytesView bytes) override;
     void rename(const QString& from, const QString& to) override;
     void remove(const QString& path) override;
+    void removeFolder(const QString& path) override;
     void makeFolder(const QString& path) override;
     void sync(const QString& path) override;
     void syncFolder(const QString& path) override;
