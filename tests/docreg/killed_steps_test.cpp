@@ -36,7 +36,7 @@ TEST_F(KilledSteps, AKilledArchiveLeavesTheYearArchivedOrNotAtAll)
         KilledProgram disk(root(), left, killedAt);
         try {
             store::Store killed(root(), disk, clock);
-            archiveYear(killed, 2024);
+            archiveYear(killed, 2024, noClashExpected);
             break;
         } catch (const KilledProgram::Killed&) {
             ++kills;
@@ -86,7 +86,7 @@ TEST_F(KilledSteps, RecoveryKeepsAFolderThatStoodBeforeOrThatTheClerkFilled)
             KilledProgram disk(root(), left, killedAt);
             try {
                 store::Store killed(root(), disk, clock);
-                archiveYear(killed, 2024);
+                archiveYear(killed, 2024, noClashExpected);
                 break;
             } catch (const KilledProgram::Killed&) {
             }
