@@ -16,7 +16,8 @@ inline constexpr TypedDateCase typedDateCases[] = {
     {u"1985.03.15", "1985-03-15"}, {u"1985-03-15", "1985-03-15"}, {u"1985/3/15", "1985-03-15"},
     {u"19850315", "1985-03-15"},   {u"1900.01.01", "1900-01-01"}, {u"0001.01.01", nullptr},
     {u"0099.12.31", nullptr},      {u"1899.12.31", nullptr},      {u"30010101", nullptr},
-    {u"1985.1O.15", nullptr},      {u"2026.12.28备注", nullptr},  {u"1985.02.30", nullptr},
+    {u"1985.1O.15", nullptr},      {u"x1985.03.15", nullptr},     {u"2026.12.28备注", nullptr},
+    {u"1985.02.30", nullptr},
 };
 
 } // namespace tolvenar::test
