@@ -258,8 +258,10 @@ bool DatePicker::startsEntry(const QKeyEvent* event) const
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
         event->matches(QKeySequence::Paste))
         return true;
+    // Any character begins an entry, so that one typed in place of a digit is refused rather than dropped.
     const QString text = event->text();
-    return text.size() == 1 && (text.front().isDigit() || u".-/"_s.contains(text));
+    return text.size() == 1 && text.front().isPrint() && !text.front().isSpace() &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 void DatePicker::showEntry(const QString& entry, int cursor)

@@ -124,8 +124,12 @@ TEST_F(SheetImport, TellsTheDateCellsThatHoldNoDateAndLeavesThemEmpty)
 {
     addItems({Column::date(u"出生年月")});
     const std::vector<std::vector<Value>> rows{
-        {u"甲"_s, u"1985年3月15日"_s}, {u"乙"_s, u"2026.12.28备注"_s}, {u"丙"_s, u" "_s},
-        {u"丁"_s, u"1985.1O.15"_s},    {u"戊"_s, 3.5},                  {u"己"_s, 19850315.0},
+        {u"甲"_s, u"1985年3月15日"_s},
+        {u"乙"_s, u"2026.12.28备注"_s},
+        {u"丙"_s, u" "_s},
+        {u"丁"_s, u"1985.1O.15"_s},
+        {u"戊"_s, 3.5},
+        {u"己"_s, 19850315.0},
         {u""_s, u"不是日期"_s}, // the tidy pass takes it away, and what it told with it
     };
     const std::vector<ColumnPair> pairs{{store::NameColumn, 0}, {store::fixedItemCount, 1}};

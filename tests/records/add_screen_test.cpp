@@ -202,7 +202,8 @@ TEST_F(AddScreen, ATypedDateIsStoredAsTypedWhereverTheCursorStoodOrRefused)
     };
     const QStringList header = dbfread(store().path(store::tables::qirnxszk.tableFile())).value(0);
     for (int number = 0; const auto& [item, where, typed, stored] : entries) {
-        const QString context = item.toString() + u' ' + QString::number(where) + u' ' + QString::fromUtf8(typed);
+        const QString context =
+            item.toString() + u' ' + QString::number(where) + u' ' + QString::fromUtf8(typed);
         SCOPED_TRACE(context.toStdString());
         type("Text1", u"张%1"_s.arg(++number));
         ui::DatePicker* picker = pickerOf(item);

@@ -139,7 +139,9 @@ TEST_F(ItemEditor, DatesAreCheckedAndTodayAsTheUniformValueEmptiesThem)
 
 TEST_F(ItemEditor, ACellTakesTheTypedDatesOfTheYearsRefusesOtherTextsByRowAndKeepsADateLeftAsShown)
 {
-    meanwhile([](dbf::Table& employees) { employees.setDate(1, employees.columnIndex(u"工作时间"), {50, 1, 1}); });
+    meanwhile([](dbf::Table& employees) {
+        employees.setDate(1, employees.columnIndex(u"工作时间"), {50, 1, 1});
+    });
     open<records::ItemEditorScreen>();
     chooseItem(u"工作时间"_s);
     const QString second = listed("grid").value(1);

@@ -112,6 +112,8 @@ TEST_F(ModifyScreen, WhatTheClerkDidNotTouchStaysAsStored)
     for (const int daysOpen : {0, 1}) {
         edit(2);
         EXPECT_EQ(find<QDateEdit>("Cont_3")->text(), u"0050.01.01"_s);
+        if (daysOpen == 0)
+            screenshot("records-modify-date-outside-years");
         clock.time = clock.time.addDays(daysOpen);
         save();
         const dbf::Table after = onDisk(store::tables::qirnxszk);

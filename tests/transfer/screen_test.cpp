@@ -262,7 +262,8 @@ TEST_F(TransferScreen, BothDatesOfARecordingTakeTheTypedDatesAndRefuseOtherTexts
         desk.willBeTold(u"已经归档完毕！");
         click("record");
         const QList<QStringList> read = dbfread(table);
-        EXPECT_EQ(read.value(row + 1).value(onDisk(tables::qirnrsdl).columnIndex(u"第二次在岗时间")), QLatin1String(stored));
+        EXPECT_EQ(read.value(row + 1).value(onDisk(tables::qirnrsdl).columnIndex(u"第二次在岗时间")),
+                  QLatin1String(stored));
         ++row;
     }
     clickRow("employees", 11);

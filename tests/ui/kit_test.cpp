@@ -271,9 +271,14 @@ TEST_F(Kit, APickerThatOffersItTakesAMonthAndDayInTheYearShown)
 {
     auto* date = find<DatePicker>("date");
     const std::pair<QString, QDate> cases[] = {
-        {u"12.29"_s, {2026, 12, 29}}, {u"1229"_s, {2026, 12, 29}},     {u"12-29"_s, {2026, 12, 29}},
-        {u"12/29"_s, {2026, 12, 29}}, {u"02.29"_s, {2024, 2, 29}},     {u"1985.03.15"_s, {1985, 3, 15}},
-        {u"12.32"_s, {}},             {u"12.29日"_s, {}},
+        {u"12.29"_s, {2026, 12, 29}},
+        {u"1229"_s, {2026, 12, 29}},
+        {u"12-29"_s, {2026, 12, 29}},
+        {u"12/29"_s, {2026, 12, 29}},
+        {u"02.29"_s, {2024, 2, 29}},
+        {u"1985.03.15"_s, {1985, 3, 15}},
+        {u"12.32"_s, {}},
+        {u"12.29日"_s, {}},
     };
     for (const bool offered : {false, true}) {
         date->takeMonthDay(offered);
