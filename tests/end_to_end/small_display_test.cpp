@@ -179,6 +179,14 @@ TEST_P(LongNames, EveryScreenShowsTheirNamesAndValuesWholeWithoutScrollingSidewa
     expectEveryScreenWhole(u"long-%1-"_s.arg(GetParam()));
     for (const char* screen : {"xianshixs", "xsdtjxs", "zhuijiaxs", "xiugaixs"})
         expectOverflowsWhole(screen, u"long-%1-"_s.arg(GetParam()));
+
+    // The transfers of the employee on record, each under the long transfer item.
+    switchTo("yglgjilu");
+    showPage(u"员工调岗情况浏览");
+    clickEntry("browsing/employees", u"000010");
+    EXPECT_EQ(text("browsing/name"), u"胡明超"_s);
+    screenshot(qPrintable(u"long-%1-yglgjilu-browsing"_s.arg(GetParam())));
+    EXPECT_THAT(cutsIn(workspace().activeSubWindow()), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, LongNames, testing::Values(1366, 1024));
