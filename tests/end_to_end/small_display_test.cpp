@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 
 namespace tolvenar::test {
@@ -179,6 +181,15 @@ TEST_P(LongNames, EveryScreenShowsTheirNamesAndValuesWholeWithoutScrollingSidewa
     expectEveryScreenWhole(u"long-%1-"_s.arg(GetParam()));
     for (const char* screen : {"xianshixs", "xsdtjxs", "zhuijiaxs", "xiugaixs"})
         expectOverflowsWhole(screen, u"long-%1-"_s.arg(GetParam()));
+
+    // A memo of a long Latin name, in the memo viewer.
+    switchTo("xianshixs");
+    click("xianshixs/Command_dl1");
+    QTest::mouseDClick(find<QPlainTextEdit>("Cont_dlzdy1/Edit2")->viewport(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(text("ygllmdy/heading").toUpper(), longItems[17].first.toUpper());
+    screenshot(qPrintable(u"long-%1-ygllmdy-latin"_s.arg(GetParam())));
+    EXPECT_THAT(cutsIn(workspace().activeSubWindow()), testing::IsEmpty());
 
     // The transfers of the employee on record, each under the long transfer item.
     switchTo("yglgjilu");
