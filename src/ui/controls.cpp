@@ -174,7 +174,8 @@ QSize Caption::sizeHint() const
 {
     if (text().isEmpty())
         return QLabel::sizeHint();
-    const int width = (isLong() ? mostWidth_ + 1 : textWidth_) + sideMargins();
+    // A pixel over the rounded advance, so that the layout never breaks a line that fits.
+    const int width = (isLong() ? mostWidth_ : textWidth_) + 1 + sideMargins();
     return {width, heightForWidth(width)};
 }
 
