@@ -37,6 +37,18 @@ QRect textRoom(const QLineEdit* box, const QRect& rect)
         .adjusted(textMargin, 0, -textMargin, 0);
 }
 
+/// What the font and the style give, and what the present text takes in them.
+struct Measure {
+    QSize oneLine;
+    QSize least;
+    QFont smaller;
+    int smallerHeight = 0;
+    int digits = 0;
+    std::optional<int> textWidth;
+    QHash<int, QStringList> lines;
+    QHash<int, int> heights;
+};
+
 /// A value that is too long for one line is set a little smaller and wrapped, and the box grows to hold
 /// every line that it needs. Where a layout gives it less room than that, the last line that fits ends in
 /// an ellipsis, and the tip has the value whole. Layouts ask often, and each text is measured once for
@@ -151,18 +163,6 @@ protected:
     }
 
 private:
-    /// What the font and the style give, and what the present text takes in them.
-    struct Measure {
-        QSize oneLine;
-        QSize least;
-        QFont smaller;
-        int smallerHeight = 0;
-        int digits = 0;
-        std::optional<int> textWidth;
-        QHash<int, QStringList> lines;
-        QHash<int, int> heights;
-    };
-
     int leastDigits_;
     mutable std::optional<Measure> measure_;
     static constexpr int verticalPadding = 3;
