@@ -90,7 +90,7 @@ void addRecordsAndBrowsing(FigureList& list)
 void addOutputs(FigureList& list)
 {
     list.add({"Export all items", fewer, at("exportAllItems", fewer), "bare library",
-              at("exportAllItemsInBareLibrary", fewer), 2});
+              at("exportAllItems", fewer) + ":bareLibrary", 2});
     list.add({"Memory added by that export", more, at("exportAllItems", more) + ":addedMiB", "", "", 100});
     list.add({"Memory previewing large photos", 500, "previewSheetsWithPhotos/500:peakMiB", "", "", 1024});
     list.watched("Lay out a sheet for each", "layOutSheets");

@@ -6,6 +6,8 @@
 #include "staff.h"
 #include "ui/page_view.h"
 
+#include <QElapsedTimer>
+
 #include <xlsxwriter.h>
 
 namespace tolvenar::bench {
@@ -17,41 +19,80 @@ browse::Selection everybody(qint64 count)
     return {employees, dbf::allRows(employees)};
 }
 
+/// The cells of the export as plain strings, for the bare library.
+std::vector<std::string> cellsOf(const dbf::Table& employees)
+{
+    std::vector<std::string> cells;
+    for (int row = 0; row < employees.rowCount(); ++row) {
+        for (int column = 0; column < employees.columnCount(); ++column)
+            cells.push_back(employees.text(row, column).toStdString());
+    }
+    return cells;
+}
+
+/// The same cells, bordered, written by the library that the export uses, and nothing else.
+void writeInBareLibrary(const std::vector<std::string>& cells, int width, const QString& path)
+{
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(qPrintable(path), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* format = workbook_add_format(book);
+    format_set_border(format, LXW_BORDER_THIN);
+    for (int cell = 0; cell < std::ssize(cells); ++cell)
+        worksheet_write_string(sheet, cell / width, cell % width, cells[cell].c_str(), format);
+    workbook_close(book);
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+/// For the smaller staff it takes turns with the bare library, so that both meet the machine in the same
+/// state, and gives the library's time as the counter "bareLibrary". For the larger it is run once, for
+/// the memory that it adds.
 void exportAllItems(benchmark::State& state)
 {
-    const auto content = browse::EmployeeExport::ofAllItems(everybody(state.range()), u"全部员工"_s);
+    constexpr int turns = 9;
+    const browse::Selection selection = everybody(state.range());
+    const auto content = browse::EmployeeExport::ofAllItems(selection, u"全部员工"_s);
+    const bool inTurns = state.range() == fewer;
+    const std::vector<std::string> cells =
+        inTurns ? cellsOf(selection.employees) : std::vector<std::string>();
     const QTemporaryDir folder;
     FileSystem files;
     const MemoryWatch memory;
-    for (auto _ : state)
+    const auto exportOnce = [&] {
         sheet::writeXlsx(content.workbook(Clock().today()), files, folder.path(), content.title);
+    };
+    const auto writeBare = [&] {
+        writeInBareLibrary(cells, selection.employees.columnCount(), folder.filePath(u"bare.xlsx"_s));
+    };
+    for (auto _ : state) {
+        if (!inTurns) {
+            state.SetIterationTime(secondsOf(exportOnce));
+            continue;
+        }
+        // Each goes first in every other turn, so that neither always meets the machine after the other.
+        std::vector<double> own;
+        std::vector<double> bare;
+        for (int turn = 0; turn < turns; ++turn) {
+            if (turn % 2 == 0)
+                own.push_back(secondsOf(exportOnce));
+            bare.push_back(secondsOf(writeBare));
+            if (turn % 2 == 1)
+                own.push_back(secondsOf(exportOnce));
+        }
+        state.SetIterationTime(median(own));
+        state.counters["bareLibrary"] = median(bare) * 1000;
+    }
     state.counters["addedMiB"] = memory.addedMebibytes();
 }
-BENCHMARK(exportAllItems)->Apply(bothSizes)->Iterations(1);
-
-void exportAllItemsInBareLibrary(benchmark::State& state)
-{
-    const dbf::Table& employees = generatedEmployees(int(state.range()));
-    const int width = employees.columnCount();
-    std::vector<std::string> cells;
-    for (int row = 0; row < employees.rowCount(); ++row) {
-        for (int column = 0; column < width; ++column)
-            cells.push_back(employees.text(row, column).toStdString());
-    }
-    const QTemporaryDir folder;
-    for (auto _ : state) {
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;
-        lxw_workbook* book = workbook_new_opt(qPrintable(folder.filePath(u"bare.xlsx"_s)), &options);
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-        lxw_format* format = workbook_add_format(book);
-        format_set_border(format, LXW_BORDER_THIN);
-        for (int cell = 0; cell < std::ssize(cells); ++cell)
-            worksheet_write_string(sheet, cell / width, cell % width, cells[cell].c_str(), format);
-        workbook_close(book);
-    }
-}
-BENCHMARK(exportAllItemsInBareLibrary)->Arg(fewer)->UseRealTime()->Iterations(2);
+BENCHMARK(exportAllItems)->Arg(fewer)->Arg(more)->UseManualTime()->Iterations(1);
 
 print::Document defaultSheets(const browse::Selection& selection, StaffFolder& staff)
 {

@@ -15,7 +15,7 @@ SlideshowDetails::SlideshowDetails(const dbf::Columns& columns)
     const QFont font(u"宋体"_s, 10);
     std::vector<Field> fields;
     const auto add = [&](const dbf::Column& column, auto* box) {
-        QLabel* name = label(column.name + u"："_s);
+        QLabel* name = new Caption(column.name + u"："_s);
         name->setFont(font);
         box->setFont(font);
         box->setReadOnly(true);

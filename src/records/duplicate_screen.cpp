@@ -67,7 +67,7 @@ Item DuplicateScreen::recordView()
         TextBox* box = isKey ? new TextBox("", item.width) : TextBox::readOnly("");
         box->setObjectName(item.name);
         boxes_[column] = box;
-        fields.push_back({label(caption), box, span});
+        fields.push_back({new Caption(caption), box, span});
     };
     add(u"员工编号：", store::NumberColumn, 1);
     add(u"姓    名：", store::NameColumn, 1);

@@ -20,7 +20,7 @@ ItemEditorScreen::ItemEditorScreen(const Context& context) : Screen(context, "yg
     items_->setEntries(names);
     title_->setText(u"编辑项目列表【共有%1个】"_s.arg(names.size()));
     // Whatever item it names, the columns keep their widths.
-    title_->setWordWrap(true);
+    title_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     title_->setFixedWidth(232);
     items_->setFixedWidth(title_->width());
     grid_->setSheet({employees, dbf::allRows(employees), {}});

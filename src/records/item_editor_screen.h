@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/boxes.h"
+#include "ui/controls.h"
 #include "ui/list_view.h"
 #include "ui/overlays.h"
 #include "ui/screen.h"
@@ -33,7 +34,7 @@ private:
 
     dbf::Column item_;
     QWidget* body_ = nullptr;
-    QLabel* title_ = ui::section({}, "itemsTitle");
+    QLabel* title_ = ui::styled(new ui::Caption({}, "itemsTitle", 12), ui::Look::Section);
     ui::ListView* items_ = new ui::ListView("items", {QString()});
     ItemGrid* grid_;
     RangePanel* range_;

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 namespace tolvenar::records {
@@ -20,6 +21,41 @@ bool isEnter(const QEvent* event)
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+/// Headings that go on over further lines, so that an item's name is read whole however long it is.
+class WrappingHeader : public QHeaderView {
+public:
+    WrappingHeader() : QHeaderView(Qt::Horizontal) { setTextElideMode(Qt::ElideNone); }
+
+    /// As high as the heading of most lines at the widths that the sections now have.
+    QSize sizeHint() const override
+    {
+        QSize hint = QHeaderView::sizeHint();
+        for (int section = 0; section < count(); ++section)
+            hint.setHeight(std::max(hint.height(), sectionSizeFromContents(section).height()));
+        return hint;
+    }
+
+protected:
+    QSize sectionSizeFromContents(int section) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(section);
+        if (!model())
+            return size;
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = {0, 0, sectionSize(section), size.height()};
+        const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width();
+        const QString text = model()->headerData(section, orientation()).toString();
+        if (room <= 0 || text.isEmpty())
+            return size;
+        const QFontMetrics metrics = fontMetrics();
+        const int lines =
+            metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWrapAnywhere, text).height();
+        size.setHeight(std::max(size.height(), size.height() - metrics.height() + lines));
+        return size;
+    }
+};
 
 } // namespace
 
@@ -68,7 +104,12 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        if (orientation != Qt::Horizontal)
+            return {};
+        // The style takes the heading's wrapping from here, and only from here.
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere);
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
         return QStringList{u"员工编号"_s, u"姓    名"_s, sheet.item() ? sheet.item()->name : u"项目名称"_s}
             .value(section);
@@ -132,6 +173,9 @@ ItemGrid::ItemGrid(const char* name, ui::Desk& desk) : model_(new Model(this))
     setTabKeyNavigation(false);
     setWordWrap(false);
     setAlternatingRowColors(true);
+    setHorizontalHeader(new WrappingHeader);
+    // The heading's lines follow the width of its column.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometries(); });
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(28);
@@ -151,6 +195,8 @@ const ItemSheet& ItemGrid::sheet() const
 void ItemGrid::setSheet(ItemSheet sheet)
 {
     model_->reset(std::move(sheet));
+    // The heading names another item, and takes the lines that it needs at once.
+    updateGeometries();
     scrollToTop();
 }
 

@@ -22,7 +22,7 @@ private:
     ui::TextBox* name_ = ui::TextBox::readOnly("name");
     ui::TextBox* sex_ = ui::TextBox::readOnly("sex");
     ui::TextBox* category_ = ui::TextBox::readOnly("category");
-    QLabel* postLabel_ = ui::label(u"工作岗位：", "postLabel");
+    QLabel* postLabel_ = new ui::Caption(u"工作岗位：", "postLabel");
     ui::TextBox* post_ = ui::TextBox::readOnly("post");
 };
 

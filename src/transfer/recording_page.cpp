@@ -38,14 +38,14 @@ RecordingPage::RecordingPage(const Context& context, TransferRegister& transfers
     QWidget* current = card(Column{
         Row{section(u"该员工【当前】岗位情况"), stretch, daysOnPost_},
         grow(Form{
-            {label(u"现%1："_s.arg(item)), currentPost_},
+            {new Caption(u"现%1："_s.arg(item)), currentPost_},
             {u"开始在本岗日期：", currentSince_},
             {aligned(u"在岗事项记录：", Qt::AlignTop), grow(currentNotes_)},
         }),
     });
     QWidget* next =
         card(u"该员工【拟调岗】岗位情况", Form{
-                                              {label(u"新%1："_s.arg(item)), newPost_},
+                                              {new Caption(u"新%1："_s.arg(item)), newPost_},
                                               {u"调岗日期：", newSince_},
                                               {aligned(u"调岗事项记录：", Qt::AlignTop), grow(newNotes_)},
                                           });

@@ -20,7 +20,7 @@ public:
     Posting posting();
 
 private:
-    QLabel* postLabel_ = ui::label(u"工作岗位：");
+    QLabel* postLabel_ = new ui::Caption(u"工作岗位：");
     ui::TextBox* post_ = new ui::TextBox("post", store::textItemWidth);
     ui::TextBox* since_ = new ui::TextBox("since");
     QDate shownSince_;

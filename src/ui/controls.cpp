@@ -5,6 +5,9 @@
 #include "ui/layouts.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 
 namespace tolvenar::ui {
 namespace {
@@ -81,7 +84,6 @@ Caption::Caption(QStringView text, const char* name, int mostCharacters) : mostC
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLabel::setText(text.toString());
 }
@@ -94,26 +96,115 @@ QLabel* Caption::above(QStringView text, const char* name)
     return made;
 }
 
+void Caption::measure() const
+{
+    // QLabel::setText() is no virtual function, so a new text is found here.
+    if (!fontChanged_ && measured_ == text())
+        return;
+    measured_ = text();
+    fontChanged_ = false;
+    const QFontMetrics metrics = fontMetrics();
+    textWidth_ = metrics.horizontalAdvance(measured_);
+    mostWidth_ = metrics.horizontalAdvance(QString(mostCharacters_, u'国'));
+    breaks_.clear();
+}
+
 int Caption::mostWidth() const
 {
-    return fontMetrics().horizontalAdvance(QString(mostCharacters_, u'国'));
+    measure();
+    return mostWidth_;
 }
 
 bool Caption::isLong() const
 {
-    return fontMetrics().horizontalAdvance(text()) > mostWidth();
+    measure();
+    return textWidth_ > mostWidth_;
+}
+
+int Caption::sideMargins() const
+{
+    return 2 * margin() + contentsMargins().left() + contentsMargins().right();
+}
+
+const Caption::Breaks& Caption::breaksAt(int width) const
+{
+    measure();
+    const auto known = breaks_.constFind(width);
+    if (known != breaks_.cend())
+        return *known;
+
+    Breaks breaks;
+    QTextLayout layout(measured_, font());
+    QTextOption option;
+    // A word longer than the line goes on over the next, as Chinese text does.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        breaks.lines.append(measured_.sliced(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    // The colon stays with the end of the name.
+    if (breaks.lines.size() > 1 && breaks.lines.back().size() == 1) {
+        QString& before = breaks.lines[breaks.lines.size() - 2];
+        breaks.lines.back().prepend(before.back());
+        before.chop(1);
+    }
+    breaks.height = int(breaks.lines.size()) * fontMetrics().height();
+    // A window being resized asks at many widths.
+    constexpr int widthsKept = 8;
+    if (breaks_.size() >= widthsKept)
+        breaks_.clear();
+    return *breaks_.insert(width, breaks);
+}
+
+QStringList Caption::lines() const
+{
+    return text().isEmpty() ? QStringList() : breaksAt(contentsRect().width() - 2 * margin()).lines;
+}
+
+int Caption::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins();
+    return breaksAt(width - sideMargins()).height + margins.top() + margins.bottom() + 2 * margin();
 }
 
 QSize Caption::sizeHint() const
 {
     if (text().isEmpty())
         return QLabel::sizeHint();
-    if (!isLong())
-        return QLabel::sizeHint();
-    const int margins =
-        2 * margin() + contentsMargins().left() + contentsMargins().right() + std::max(indent(), 0);
-    const int width = mostWidth() + 1 + margins;
+    // A pixel over the rounded advance, so that the layout never breaks a line that fits.
+    const int width = (isLong() ? mostWidth_ : textWidth_) + 1 + sideMargins();
     return {width, heightForWidth(width)};
+}
+
+void Caption::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fontChanged_ = true;
+    QLabel::changeEvent(event);
+}
+
+void Caption::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QStringList shown = lines();
+    const int pitch = fontMetrics().height();
+    const int height = pitch * int(shown.size());
+    int top = room.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (room.height() - height) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += room.height() - height;
+    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+    for (const QString& line : shown) {
+        style()->drawItemText(&painter, QRect(room.left(), top, room.width(), pitch),
+                              int(across | Qt::AlignVCenter), palette(), isEnabled(), line, foregroundRole());
+        top += pitch;
+    }
 }
 
 QLabel* heading(QStringView text)

@@ -3,6 +3,7 @@
 #include "ui/theme.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,23 +39,48 @@ private:
 };
 
 /// The caption of an item's box: its name and "：". A name wider than `mostCharacters` Chinese characters
-/// goes on over further lines, so that the names a clerk gives never widen a form, and each is read whole.
+/// goes on over further lines, so that the names a clerk gives never widen a form, and each is read whole:
+/// a run of Latin letters breaks wherever it must, as Chinese text does. Each text is measured once for
+/// each font and width.
 class Caption : public QLabel {
 public:
     explicit Caption(QStringView text = {}, const char* name = "", int mostCharacters = 8);
     /// A caption over its box, which wraps at the box's width.
     static QLabel* above(QStringView text = {}, const char* name = "");
 
+    /// The lines that it shows, at its present width.
+    QStringList lines() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     /// Only a name that wraps: a form of short names is laid out as quickly as ever.
     bool hasHeightForWidth() const override { return isLong(); }
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Breaks {
+        QStringList lines;
+        int height = 0;
+    };
+
+    /// What the present text and font take, found again only when either has changed.
+    void measure() const;
     int mostWidth() const;
     bool isLong() const;
+    int sideMargins() const;
+    /// The lines at a width of the contents.
+    const Breaks& breaksAt(int width) const;
 
     int mostCharacters_;
+    mutable QString measured_;
+    mutable bool fontChanged_ = true;
+    mutable int textWidth_ = 0;
+    mutable int mostWidth_ = 0;
+    mutable QHash<int, Breaks> breaks_;
 };
 
 /// The title line of a screen.

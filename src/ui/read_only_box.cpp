@@ -1,23 +1,25 @@
 #include "ui/boxes.h"
 
+#include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <optional>
+
 namespace tolvenar::ui {
 namespace {
 
-/// The type of a value that is too long for one line: no less than nine tenths of the body text.
-QFont smallerType(const QFont& body)
+/// The type of a value that is too long for one line: thirteen fourteenths of the box's own, in whole
+/// pixels rounded up, so that the type of a box set smaller than the body text stays readable too.
+QFont smallerType(const QFont& own)
 {
-    QFont smaller = body;
-    if (body.pixelSize() > 0)
-        smaller.setPixelSize((body.pixelSize() * 13 + 13) / 14);
-    else
-        smaller.setPointSizeF(body.pointSizeF() * 13 / 14);
+    QFont smaller = own;
+    smaller.setPixelSize((QFontInfo(own).pixelSize() * 13 + 13) / 14);
     return smaller;
 }
 
@@ -35,9 +37,22 @@ QRect textRoom(const QLineEdit* box, const QRect& rect)
         .adjusted(textMargin, 0, -textMargin, 0);
 }
 
+/// What the font and the style give, and what the present text takes in them.
+struct Measure {
+    QSize oneLine;
+    QSize least;
+    QFont smaller;
+    int smallerHeight = 0;
+    int digits = 0;
+    std::optional<int> textWidth;
+    QHash<int, QStringList> lines;
+    QHash<int, int> heights;
+};
+
 /// A value that is too long for one line is set a little smaller and wrapped, and the box grows to hold
 /// every line that it needs. Where a layout gives it less room than that, the last line that fits ends in
-/// an ellipsis, and the tip has the value whole.
+/// an ellipsis, and the tip has the value whole. Layouts ask often, and each text is measured once for
+/// each font and width.
 class ReadOnlyBox : public TextBox {
 public:
     ReadOnlyBox(const char* name, int leastDigits) : TextBox(name), leastDigits_(leastDigits)
@@ -45,7 +60,10 @@ public:
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
-        connect(this, &QLineEdit::textChanged, this, &QWidget::updateGeometry);
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            forgetText();
+            updateGeometry();
+        });
     }
 
     ShownText shown() const
@@ -53,43 +71,46 @@ public:
         const QRect room = textRoom(this, rect());
         if (!wraps(room.width()))
             return {font(), {text()}, room};
-        const QFont type = smallerType(font());
+        Measure& type = measure();
         QStringList lines = wrapped(room.width());
-        const auto fitting = std::max<qsizetype>(1, room.height() / QFontMetrics(type).height());
+        const auto fitting = std::max<qsizetype>(1, room.height() / type.smallerHeight);
         if (lines.size() > fitting) {
             const QString rest = QStringList(lines.sliced(fitting - 1)).join(QString());
             lines.resize(fitting);
-            lines.back() = QFontMetrics(type).elidedText(rest, Qt::ElideRight, room.width());
+            lines.back() = QFontMetrics(type.smaller).elidedText(rest, Qt::ElideRight, room.width());
         }
-        return {type, lines, room};
+        return {type.smaller, lines, room};
     }
 
     bool hasHeightForWidth() const override { return true; }
 
     int heightForWidth(int width) const override
     {
-        const int oneLine = TextBox::sizeHint().height();
+        Measure& type = measure();
+        if (const auto known = type.heights.constFind(width); known != type.heights.cend())
+            return *known;
+        const int oneLine = type.oneLine.height();
         const QRect room = textRoom(this, {0, 0, width, oneLine});
-        if (!wraps(room.width()))
-            return oneLine;
-        const auto lines = int(wrapped(room.width()).size());
-        return std::max(oneLine, oneLine - room.height() +
-                                     lines * QFontMetrics(smallerType(font())).height() +
-                                     2 * verticalPadding);
+        int height = oneLine;
+        if (wraps(room.width())) {
+            const auto lines = int(wrapped(room.width()).size());
+            height =
+                std::max(oneLine, oneLine - room.height() + lines * type.smallerHeight + 2 * verticalPadding);
+        }
+        return *remember(type.heights, width, height);
     }
 
     QSize sizeHint() const override
     {
-        const QSize hint = TextBox::sizeHint();
+        const QSize hint = measure().oneLine;
         return {hint.width(), heightForWidth(width() > 0 ? width() : hint.width())};
     }
 
     QSize minimumSizeHint() const override
     {
-        const QSize least = TextBox::minimumSizeHint();
-        const int digits = QFontMetrics(smallerType(font())).horizontalAdvance(QString(leastDigits_, u'0'));
-        return {std::max(least.width(), digits + width() - textRoom(this, rect()).width() + 1),
-                least.height()};
+        Measure& type = measure();
+        return {std::max(type.least.width(), type.digits + width() - textRoom(this, rect()).width() + 1),
+                type.least.height()};
     }
 
 protected:
@@ -100,6 +121,25 @@ protected:
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::convertFromPlainText(text()),
                            this);
         return true;
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::ReadOnlyChange) {
+            measure_.reset();
+            updateGeometry();
+        }
+        TextBox::changeEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        TextBox::resizeEvent(event);
+        // The hint follows the width: a layout that placed the box at another one asks again.
+        const int before = event->oldSize().width();
+        if (before != width() && heightForWidth(before) != heightForWidth(width()))
+            updateGeometry();
     }
 
     void paintEvent(QPaintEvent* event) override
@@ -124,7 +164,40 @@ protected:
 
 private:
     int leastDigits_;
+    mutable std::optional<Measure> measure_;
     static constexpr int verticalPadding = 3;
+
+    template <typename Value>
+    static const Value* remember(QHash<int, Value>& known, int width, const Value& value)
+    {
+        // A window being resized asks at many widths.
+        constexpr int widthsKept = 8;
+        if (known.size() >= widthsKept)
+            known.clear();
+        return &*known.insert(width, value);
+    }
+
+    Measure& measure() const
+    {
+        if (!measure_) {
+            Measure& made = measure_.emplace();
+            made.oneLine = TextBox::sizeHint();
+            made.least = TextBox::minimumSizeHint();
+            made.smaller = smallerType(font());
+            made.smallerHeight = QFontMetrics(made.smaller).height();
+            made.digits = QFontMetrics(made.smaller).horizontalAdvance(QString(leastDigits_, u'0'));
+        }
+        return *measure_;
+    }
+
+    void forgetText()
+    {
+        if (measure_) {
+            measure_->textWidth.reset();
+            measure_->lines.clear();
+            measure_->heights.clear();
+        }
+    }
 
     QStyleOptionFrame frameOption(const QRect& rect) const
     {
@@ -134,15 +207,25 @@ private:
         return option;
     }
 
-    bool wraps(int width) const { return isReadOnly() && fontMetrics().horizontalAdvance(text()) > width; }
+    bool wraps(int width) const
+    {
+        if (!isReadOnly())
+            return false;
+        Measure& type = measure();
+        if (!type.textWidth)
+            type.textWidth = fontMetrics().horizontalAdvance(text());
+        return *type.textWidth > width;
+    }
 
     bool isCut() const { return shown().lines.join(QString()) != text(); }
 
     /// At word boundaries where it can, so that a number stays whole.
-    QStringList wrapped(int width) const
+    const QStringList& wrapped(int width) const
     {
-        const QFont type = smallerType(font());
-        QTextLayout layout(text(), type);
+        Measure& type = measure();
+        if (const auto known = type.lines.constFind(width); known != type.lines.cend())
+            return *known;
+        QTextLayout layout(text(), type.smaller);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -153,7 +236,7 @@ private:
             lines.append(text().sliced(line.textStart(), line.textLength()));
         }
         layout.endLayout();
-        return lines;
+        return *remember(type.lines, width, lines);
     }
 };
 

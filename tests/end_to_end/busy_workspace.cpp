@@ -90,8 +90,8 @@ book.save(sys.argv[1])
               {workbook_});
 
     useSample();
-    adaptSample();
     settings().setPostItem(u"工作岗位"_s);
+    adaptSample();
     transfer::TransferRegister(store()).record({u"000010", u"胡明超"}, {{2020, 3, 1}, u"学徒"_s},
                                                {{2023, 3, 1}, u"质检"_s});
     docreg::prepareTables(store());

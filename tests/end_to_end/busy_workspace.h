@@ -17,7 +17,7 @@ protected:
 
     /// Has other items than the sample, and only 刘堃 and 旧人.
     const QString backup = outside(u"backup"_s);
-    /// Changes the sample folder before the program starts on it.
+    /// Changes the sample folder before the program starts on it; 工作岗位 is then the transfer item.
     virtual void adaptSample() {}
 
 private:

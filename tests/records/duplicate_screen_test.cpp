@@ -1,5 +1,8 @@
 #include "records/duplicate_screen.h"
 #include "records_fixture.h"
+#include "support/shown_values.h"
+
+#include <QMdiSubWindow>
 
 namespace tolvenar::test {
 namespace {
@@ -15,6 +18,24 @@ protected:
         open<records::DuplicateScreen>();
     }
 };
+
+/// The screen shows the first items, and here the clerk named them with all the room that a name has.
+class DuplicatesOfLongNames : public RecordsTest {};
+
+TEST_F(DuplicatesOfLongNames, ShowTheirNamesWhole)
+{
+    useNewFolder();
+    addItems({store::itemColumn(u"QualificationAssessmentCommitteeReviewOpinionRecordsAndNotes"_s,
+                                store::ItemKind::Text),
+              store::itemColumn(u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s,
+                                store::ItemKind::Text)});
+    addEmployee(u"000002", u"刘堃");
+    addEmployee(u"000002", u"刘堃");
+    open<records::DuplicateScreen>();
+    clickRow("duplicates", 0);
+    screenshot("records-duplicates-long");
+    EXPECT_THAT(cutsIn(workspace().activeSubWindow()), testing::IsEmpty());
+}
 
 TEST_F(DuplicateScreen, DoesNotOpenWithoutDuplicates)
 {

@@ -1,9 +1,13 @@
 #include "records/item_editor_screen.h"
 #include "records_fixture.h"
+#include "support/shown_values.h"
 #include "support/typed_dates.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QTableView>
 #include <QTest>
 
 namespace tolvenar::test {
@@ -230,6 +234,25 @@ TEST_F(ItemEditor, SaysHowManyEmployeesHaveGoneMeanwhile)
     desk.willBeTold(u"有2位员工已不在本系统中");
     click("save");
     EXPECT_EQ(valuesOf(store().employees(), u"职务"), QStringList(10, u'a' + QString(29, u'长')));
+}
+
+TEST_F(ItemEditor, ANameOfSixtyLettersOrThirtyCharactersIsReadWholeInTheTitleAndTheHeading)
+{
+    const QString names[] = {u"QualificationAssessmentCommitteeReviewOpinionRecordsAndNotesA"_s.left(60),
+                             u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s};
+    addItems({store::itemColumn(names[0], store::ItemKind::Text),
+              store::itemColumn(names[1], store::ItemKind::Text)});
+    open<records::ItemEditorScreen>();
+    for (const QString& name : names) {
+        chooseItem(
+            store().employees().column(store().employees().columnCount() - 2 + int(&name - names)).name);
+        screenshot(qPrintable(u"records-items-long-%1"_s.arg(&name - names)));
+        EXPECT_THAT(cutsIn(workspace().activeSubWindow()), testing::IsEmpty());
+        auto* header = find<QTableView>("grid")->horizontalHeader();
+        EXPECT_EQ(faultInHeading(header, 2), QString());
+        EXPECT_EQ(header->model()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString().toUpper(),
+                  name.toUpper());
+    }
 }
 
 } // namespace

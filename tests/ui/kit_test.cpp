@@ -2,6 +2,7 @@
 #include "support/shown_values.h"
 #include "support/typed_dates.h"
 #include "ui/boxes.h"
+#include "ui/controls.h"
 #include "ui/date_boxes.h"
 #include "ui/edit_menu.h"
 #include "ui/latest_check.h"
@@ -131,6 +132,59 @@ TEST_F(Kit, AReadOnlyValueTakesTheLinesItNeedsAndWhereItIsCutStillComesWholeAndL
     settle();
     EXPECT_TRUE(shownText(box).lines.back().endsWith(u'…'));
     EXPECT_EQ(tipOf(box), value);
+}
+
+TEST_F(Kit, ACaptionBreaksAnyRunOfLettersAndFollowsANewTextOrFont)
+{
+    const QString latin = u"QualificationAssessmentCommitteeReviewOpinionRecordsAndNotes："_s;
+    const QString chinese = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字："_s;
+    QWidget holder;
+    auto* caption = new Caption({}, "caption");
+    caption->setParent(&holder);
+    holder.show();
+    const auto laidOut = [&](const QString& text) {
+        // Through the base class, as screens set a caption's text.
+        static_cast<QLabel*>(caption)->setText(text);
+        caption->resize(caption->sizeHint());
+        settle();
+        EXPECT_EQ(faultInLabel(caption), QString()) << text.toStdString();
+        return caption->lines();
+    };
+    for (const QString& short_ : {u"员工编号："_s, u"姓  名："_s, u"身份证号码："_s, u"八个汉字的名称："_s})
+        EXPECT_EQ(laidOut(short_), QStringList{short_});
+    for (const QString& long_ : {latin, chinese}) {
+        const QStringList lines = laidOut(long_);
+        EXPECT_GT(lines.size(), 2) << long_.toStdString();
+        EXPECT_NE(lines.back(), u"：") << long_.toStdString();
+    }
+
+    const int height = caption->sizeHint().height();
+    QFont larger = caption->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    caption->setFont(larger);
+    EXPECT_GT(caption->sizeHint().height(), height);
+    caption->resize(caption->sizeHint());
+    EXPECT_EQ(faultInLabel(caption), QString());
+}
+
+TEST_F(Kit, AReadOnlyValueIsMeasuredAnewForANewTextFontOrWidth)
+{
+    const QString value = u"黑龙江省佳木斯市友谊县友谊镇兴隆工业园区第二十四号厂第四车间"_s;
+    TextBox* box = TextBox::readOnly("shown");
+    const std::unique_ptr<QWidget> owner(box);
+    box->setValue(value);
+    const int wrapped = box->heightForWidth(110);
+    EXPECT_GT(wrapped, box->heightForWidth(1100));
+    box->setValue(u"车间"_s);
+    EXPECT_LT(box->heightForWidth(110), wrapped);
+    box->setValue(value);
+    EXPECT_EQ(box->heightForWidth(110), wrapped);
+    QFont larger = box->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    box->setFont(larger);
+    EXPECT_GT(box->heightForWidth(110), wrapped);
+    box->setReadOnly(false);
+    EXPECT_LT(box->heightForWidth(110), wrapped);
 }
 
 TEST_F(Kit, AnInputMethodMayComposeBeyondTheLimit)
