@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/spinner.h"
 #include "ui/theme.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -72,7 +72,7 @@ QPushButton* pushButton(QStringView text, const char* name);
 QToolButton* iconButton(const char* icon, QStringView toolTip, const char* name);
 QCheckBox* checkBox(QStringView text, const char* name);
 QRadioButton* radioButton(QStringView text, const char* name);
-QSpinBox* spinner(const char* name, int minimum, int maximum, int value);
+Spinner* spinner(const char* name, int minimum, int maximum, int value);
 
 /// A frame of pages; the theme shows the current tab in bold.
 QTabWidget* pages(const char* name, std::initializer_list<std::pair<QStringView, Item>> pages);

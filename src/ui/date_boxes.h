@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDateEdit>
+#include "ui/spinner.h"
 
-class QSpinBox;
+#include <QDateEdit>
 
 namespace tolvenar::ui {
 
@@ -12,6 +12,8 @@ namespace tolvenar::ui {
 /// 19850315 are taken as they stand once the box is left. An entry that makes no date keeps the box,
 /// marked, until it is mended or Escape brings the date back, and refuses every step of its screen.
 class DatePicker : public QDateEdit {
+    Q_OBJECT
+
 public:
     DatePicker(const char* name, QDate date);
 
@@ -28,6 +30,10 @@ public:
 
     QValidator::State validate(QString& input, int& position) const override;
     void fixup(QString& input) const override;
+
+signals:
+    /// A new date, or the date shown typed again: a search by the date must run even then.
+    void given(QDate date);
 
 protected:
     bool isEntering() const { return entry_.has_value(); }
@@ -58,38 +64,47 @@ private:
 };
 
 /// Year, month and day in three spinners, which need not make a date.
+///
+/// The clerk types or steps a year from 1900 to 3000, a month from 1 to 12 and a day from 1 to 31. A date
+/// set from outside shows as it is, also an empty one (three zeros) or one from before 1900.
 class DateSpinners : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int firstYear = 1900;
+    static constexpr int lastYear = 3000;
 
     /// The spinners are named "year", "month" and "day".
     DateSpinners(const char* name, QDate date);
 
-    QSpinBox* year() const { return year_; }
-    QSpinBox* month() const { return month_; }
-    QSpinBox* day() const { return day_; }
+    Spinner* year() const { return year_; }
+    Spinner* month() const { return month_; }
+    Spinner* day() const { return day_; }
+
+    /// What a refusal of a typed number calls the three, as "来文时间".
+    void setCaption(const QString& caption);
 
     /// The empty date when the numbers make none, as 30 February.
     QDate date() const;
     /// The empty date shows as three zeros.
     void setDate(QDate date);
+    /// Shows the numbers as they are, also those that make no date.
+    void setParts(int year, int month, int day);
     bool isZero() const;
-    /// Lets each spinner go down to 0, for a screen on which that means "any".
-    void allowZero();
+    /// Whether the year is one that the clerk could have typed.
+    bool hasYearInRange() const;
+    /// Lets the clerk give 0 for the month and the day, on a screen on which that means "any".
+    void allowAnyMonthAndDay();
     void setReadOnly(bool readOnly);
 
 signals:
-    void changed();
+    /// The clerk has given one of the numbers: stepped, typed, or typed again as it was.
+    void given();
 
 private:
-    void setMinimums(bool zero);
-
-    QSpinBox* year_;
-    QSpinBox* month_;
-    QSpinBox* day_;
-    bool zeroAllowed_ = false;
+    Spinner* year_;
+    Spinner* month_;
+    Spinner* day_;
 };
 
 } // namespace tolvenar::ui

@@ -349,7 +349,7 @@ TEST_F(RegisterScreen, NoStrayValueGetsIntoAModification)
     type("Spinner1", u"26");
     type("Spinner2", u"3");
     type("Spinner3", u"1");
-    refused("Cmd_xg1", u"没有【26年3月1日】这一天");
+    refused("Cmd_xg1", u"【拟稿日期】中的年份【26】不是1900到3000之间的整数");
 }
 
 TEST_F(RegisterScreen, ADeletedDocumentIsSaidToBeGone)
