@@ -114,6 +114,33 @@ TEST_F(ItemEditor, ARangeNarrowsByTextDateOrMemo)
     EXPECT_EQ(valuesOf(store().employees(), u"员工类别").sliced(2, 4), words(u"在职 调出 调出 在职"_s));
 }
 
+TEST_F(ItemEditor, ARangeDateTypedAsItIsShownNarrowsTheListAndTheUniformValueReachesOnlyThatRange)
+{
+    // Born today, which the range date shows when its item is chosen.
+    addEmployee(u"000013", u"李今", {{u"员工类别", u"在职"}, {u"出生年月", u"2026.03.18"}});
+    open<records::ItemEditorScreen>();
+    chooseItem(u"员工类别"_s);
+    pick("rangeItem", u"出生年月");
+    EXPECT_EQ(listed("grid").size(), 13);
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        type("rangeDate", u"2026.03.18");
+        press(leave);
+        EXPECT_EQ(listed("grid"), QStringList{u"000013 李今 在职"_s}) << leave;
+    }
+    click("uniform");
+    type("uniformText", u"调出");
+    assign();
+    save();
+    const QList<QStringList> rows = dbfread(store().path(store::tables::qirnxszk.tableFile()));
+    const qsizetype column = rows.front().indexOf(u"员工类别"_s);
+    QStringList given;
+    for (const QStringList& row : rows.sliced(1)) {
+        if (row.value(column) == u"调出"_s)
+            given.append(row.value(1));
+    }
+    EXPECT_EQ(given, QStringList{u"李今"_s});
+}
+
 TEST_F(ItemEditor, DatesAreCheckedAndTodayAsTheUniformValueEmptiesThem)
 {
     open<records::ItemEditorScreen>();
