@@ -339,6 +339,13 @@ void Spinner::markBad(bool bad)
     if (property("badEntry").toBool() == bad)
         return;
     setProperty("badEntry", bad);
+    // A long entry does not fit the box; its tip has it whole, with what is wrong with it.
+    if (bad) {
+        ownToolTip_ = toolTip();
+        setToolTip(refusalText());
+    } else {
+        setToolTip(ownToolTip_);
+    }
     if (testAttribute(Qt::WA_WState_Polished)) {
         style()->unpolish(this);
         style()->polish(this);

@@ -79,6 +79,8 @@ private:
     std::optional<int> least_;
     std::optional<int> most_;
     QString part_;
+    /// The tip that the box has while its entry is not marked.
+    QString ownToolTip_;
     /// What was typed since the number was last taken; none while the box shows its number.
     std::optional<QString> entry_;
     bool isReadBySteps_ = true;

@@ -96,6 +96,8 @@ TEST_F(ContestSetup, TheDayIsTheOneTypedOrRefusedByNameAndACountTypedAgainOpensI
         EXPECT_TRUE(find("year")->hasFocus() && find("year")->isVisible()) << typed.toString();
         EXPECT_EQ(stored(u"竞赛时间"), QString());
     }
+    find("contestName")->setFocus(Qt::MouseFocusReason);
+    screenshot("contest-year-refused");
     type("year", u"1985");
     desk.willBeTold(u"基本资料已保存完毕！");
     click("add");

@@ -103,13 +103,14 @@ TEST_F(Spinners, WhatIsTypedIsTakenWholeOrRefusedByTheStepNamingTheBox)
         EXPECT_TRUE(box->hasFocus()) << "Tab leaves the box only once it holds a number it takes";
         find("count")->setFocus(Qt::MouseFocusReason);
         EXPECT_EQ(box->text(), one.keys.toString()) << "left by a click, the entry stays in sight";
+        EXPECT_THAT(box->toolTip(), HasText(one.refused)) << "whole, however narrow the box";
         desk.willBeTold(one.refused);
         click("save");
         EXPECT_FALSE(screen->saved.isValid()) << one.keys.toString();
         EXPECT_TRUE(box->hasFocus());
         EXPECT_EQ(lineOf(box)->selectedText(), box->text()) << "typing replaces the refused entry";
         press(Qt::Key_Escape);
-        EXPECT_EQ(box->text(), QString::number(box->value()));
+        EXPECT_EQ(box->text() + box->toolTip(), QString::number(box->value()));
         click("save");
         EXPECT_EQ(screen->saved, QDate(2026, 12, 28)) << one.keys.toString();
     }
