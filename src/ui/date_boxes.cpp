@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/layouts.h"
 
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -129,6 +130,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     }
     if (!entry_) {
         QDateEdit::keyPressEvent(event);
+        hearCalendar();
         return;
     }
     switch (event->key()) {
@@ -203,6 +205,30 @@ void DatePicker::edit(QKeyEvent* event)
     markBad(false);
     if (edited)
         emit line->textEdited(text);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event)
+{
+    QDateEdit::mousePressEvent(event);
+    hearCalendar();
+}
+
+void DatePicker::hearCalendar()
+{
+    auto* calendar = findChild<QCalendarWidget*>();
+    if (calendar == nullptr || !calendar->isVisible())
+        return;
+    shownAtCalendar_ = date();
+    if (calendar->property("heard").toBool())
+        return;
+    calendar->setProperty("heard", true);
+    // Another date is given as it changes; the one shown changes nothing, and is given here.
+    for (auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
+        connect(calendar, picked, this, [this](QDate date) {
+            if (date == shownAtCalendar_)
+                emit given(date);
+        });
+    }
 }
 
 void DatePicker::wheelEvent(QWheelEvent* event)

@@ -46,9 +46,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    /// Once the calendar has opened: a pick there of the date shown is given too.
+    void hearCalendar();
     bool startsEntry(const QKeyEvent* event) const;
     /// Edits the entry as plain text.
     void edit(QKeyEvent* event);
@@ -61,6 +64,8 @@ private:
 
     /// What is being typed, or what was typed and makes no date; none while the box shows its date.
     std::optional<QString> entry_;
+    /// What the box showed when the calendar opened.
+    QDate shownAtCalendar_;
 };
 
 /// Year, month and day in three spinners, which need not make a date.
