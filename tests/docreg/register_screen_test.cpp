@@ -350,6 +350,11 @@ TEST_F(RegisterScreen, SlipDatesAreTheOnesTypedOrRefusedByTheirBox)
         type(box, typed);
         refused("Cmd_pb1", refusal);
         EXPECT_TRUE(find(box)->hasFocus()) << box;
+        if (box == std::string_view("Spinner1")) {
+            find("Edit1")->setFocus(Qt::MouseFocusReason);
+            screenshot("docreg-year-refused");
+            find(box)->setFocus(Qt::MouseFocusReason);
+        }
         press(Qt::Key_Escape);
     }
     type("Spinner1", u"1985");
