@@ -33,6 +33,8 @@ Spinner::Spinner(const char* name, int minimum, int maximum, int value)
     setObjectName(name);
     setRange(minimum, maximum);
     setValue(value);
+    // A wheel turned over the box would take the focus, and change the number unnoticed.
+    setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, &Spinner::typed);
     connect(this, &QSpinBox::valueChanged, this, [this](int value) {

@@ -154,6 +154,11 @@ TEST_F(Spinners, TheFocusByTabOrClickSelectsTheNumberSoThatTypingReplacesIt)
     EXPECT_FALSE(lineOf(day)->hasSelectedText());
     press(Qt::Key_Tab);
     EXPECT_EQ(day->value(), 7);
+
+    QWheelEvent turned(day->rect().center(), day->mapToGlobal(day->rect().center()), {}, {0, 120},
+                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(day, &turned);
+    EXPECT_EQ(day->value(), 7) << "a wheel turned over a box without the focus";
 }
 
 TEST_F(Spinners, AnEntryOutlivesItsPageBeingHiddenAndADateStoredOutOfRangeShowsAsItIs)
