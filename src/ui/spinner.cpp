@@ -60,6 +60,13 @@ void Spinner::setEntryRange(int least, int most)
     update();
 }
 
+void Spinner::setValue(int value)
+{
+    entry_.reset();
+    markBad(false);
+    QSpinBox::setValue(value);
+}
+
 void Spinner::takeEntry()
 {
     if (finishEntry())

@@ -30,6 +30,9 @@ public:
     /// For a number that serves its screen at once, as a font size: no step waits for it to be mended.
     void setReadBySteps(bool read) { isReadBySteps_ = read; }
 
+    /// A number set from outside ends what the clerk was typing, also when it is the number shown.
+    void setValue(int value);
+
     /// Takes what is being typed. Refuses, and takes the keyboard, when the box cannot take it.
     void takeEntry();
     /// Takes what is being typed in each spinner of `scope`; refuses at the first that cannot take it.

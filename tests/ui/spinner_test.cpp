@@ -173,6 +173,13 @@ TEST_F(Spinners, AnEntryOutlivesItsPageBeingHiddenAndADateStoredOutOfRangeShowsA
     desk.willBeTold(u"年份【85】");
     click("save");
 
+    typeAfterTab(year, u"85");
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(year->property("badEntry").toBool());
+    screen->date->setParts(2026, 12, 30);
+    EXPECT_FALSE(year->property("badEntry").toBool()) << "a date set from outside ends the entry";
+    EXPECT_EQ(year->text(), u"2026"_s);
+    click("save");
     screen->date->setParts(50, 2, 30);
     EXPECT_EQ(year->text() + u'.' + find<QSpinBox>("month")->text() + u'.' + find<QSpinBox>("day")->text(),
               u"50.2.30"_s);
