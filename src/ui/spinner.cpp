@@ -26,7 +26,42 @@ void reveal(QWidget* box)
     }
 }
 
+/// Selects the whole text once a click has given the box the focus: the click itself places the cursor.
+class ClickSelection : public QObject {
+public:
+    explicit ClickSelection(QAbstractSpinBox* box)
+        : QObject(box), box_(box), line_(box->findChild<QLineEdit*>())
+    {
+        box->installEventFilter(this);
+        line_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::FocusIn)
+            armed_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        else if (watched == box_ && event->type() == QEvent::FocusOut)
+            armed_ = false;
+        else if (watched == line_ && event->type() == QEvent::MouseButtonRelease &&
+                 std::exchange(armed_, false))
+            if (!line_->hasSelectedText())
+                box_->selectAll();
+        return false;
+    }
+
+private:
+    QAbstractSpinBox* box_;
+    QLineEdit* line_;
+    bool armed_ = false;
+};
+
 } // namespace
+
+void selectOnClick(QAbstractSpinBox* box)
+{
+    new ClickSelection(box);
+}
 
 Spinner::Spinner(const char* name, int minimum, int maximum, int value)
 {
@@ -35,7 +70,7 @@ Spinner::Spinner(const char* name, int minimum, int maximum, int value)
     setValue(value);
     // A wheel turned over the box would take the focus, and change the number unnoticed.
     setFocusPolicy(Qt::StrongFocus);
-    lineEdit()->installEventFilter(this);
+    selectOnClick(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, &Spinner::typed);
     connect(this, &QSpinBox::valueChanged, this, [this](int value) {
         if (byClerk_)
@@ -146,22 +181,10 @@ void Spinner::changeEvent(QEvent* event)
     }
 }
 
-bool Spinner::eventFilter(QObject* watched, QEvent* event)
-{
-    // A click places the cursor only after the box has taken the focus.
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && selectOnRelease_) {
-        selectOnRelease_ = false;
-        if (!lineEdit()->hasSelectedText())
-            selectAll();
-    }
-    return QSpinBox::eventFilter(watched, event);
-}
-
 void Spinner::focusInEvent(QFocusEvent* event)
 {
     keepEntryThrough([&] { QSpinBox::focusInEvent(event); });
     switch (event->reason()) {
-    case Qt::MouseFocusReason: selectOnRelease_ = true; break;
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
@@ -172,7 +195,6 @@ void Spinner::focusInEvent(QFocusEvent* event)
 
 void Spinner::focusOutEvent(QFocusEvent* event)
 {
-    selectOnRelease_ = false;
     if (entry_ && !finishEntry()) {
         // The entry stays in sight, marked, and the steps of the screen refuse it.
         lineEdit()->event(event);

@@ -6,6 +6,9 @@
 
 namespace tolvenar::ui {
 
+/// Gaining the focus by a click selects the whole number, as Tab does, so that typing replaces it.
+void selectOnClick(QAbstractSpinBox* box);
+
 /// A whole number, typed or stepped by the arrows.
 ///
 /// What the clerk types is taken as it stands when the box is left, by Tab, Enter or a click elsewhere: a
@@ -52,7 +55,6 @@ protected:
     StepEnabled stepEnabled() const override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -93,7 +95,6 @@ private:
     int givenBefore_ = 0;
     /// Set while a change of the number is the clerk's.
     bool byClerk_ = false;
-    bool selectOnRelease_ = false;
 };
 
 } // namespace tolvenar::ui
