@@ -11,11 +11,11 @@ void selectOnClick(QAbstractSpinBox* box);
 
 /// A whole number, typed or stepped by the arrows.
 ///
-/// What the clerk types is taken as it stands when the box is left, by Tab, Enter or a click elsewhere: a
-/// number within the box's entry range, or nothing. Any other text (a number out of range, a letter among
-/// the digits) stays in sight, marked, until it is mended or Escape brings the number back, and refuses
-/// every step of its screen, naming the box. Gaining the focus by Tab or by a click selects the whole
-/// number, so that typing replaces it.
+/// What the clerk types is taken as it stands when the box is left, by Tab, Enter or a click elsewhere,
+/// when it is a number within the box's entry range; a box left empty keeps its number. Any other text (a
+/// number out of range, a letter among the digits, a unit after them) stays in sight, marked, until it is
+/// mended or Escape brings the number back, and refuses every step of its screen, naming the box. Gaining
+/// the focus by Tab or by a click selects the whole number, so that typing replaces it.
 class Spinner : public QSpinBox {
     Q_OBJECT
 
