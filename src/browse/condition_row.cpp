@@ -30,16 +30,13 @@ ConditionRow::ConditionRow(int number, QStringView title)
     for (QWidget* tight : {static_cast<QWidget*>(this), itemLine, textLine_})
         tight->layout()->setSpacing(3);
 
-    date_->allowZero();
+    date_->allowAnyMonthAndDay();
+    date_->setCaption(title.endsWith(u'：') ? title.chopped(1).toString() : title.toString());
     date_->setToolTip(u"月或日为0表示不限"_s);
-    // A change counts as entering the box: the focus may never have left it since the last "确定".
-    for (QSpinBox* spinner : {date_->year(), date_->month(), date_->day()}) {
+    // A number given counts as entering the box: the focus may never have left it since the last "确定".
+    for (QSpinBox* spinner : {date_->year(), date_->month(), date_->day()})
         spinner->installEventFilter(this);
-        connect(spinner, &QSpinBox::valueChanged, this, [this, spinner] {
-            if (spinner->hasFocus() && !spinner->isReadOnly())
-                emit valueEntered();
-        });
-    }
+    connect(date_, &DateSpinners::given, this, &ConditionRow::valueEntered);
 
     connect(item_, &QComboBox::activated, this, &ConditionRow::itemChosen);
     connect(text_, &ComboBox::entered, this, &ConditionRow::valueEntered);
@@ -78,8 +75,6 @@ void ConditionRow::openItem()
 
 void ConditionRow::openValue(const dbf::Table& employees, QDate today)
 {
-    constexpr int earliestYear = 1900;
-
     const std::optional<int> column = employees.findColumn(item_->value());
     const store::ItemKind kind = column ? store::kindOf(employees.column(*column)) : store::ItemKind::Memo;
     text_->setChoices(kind == store::ItemKind::Text ? dbf::distinctValues(employees, *column)
@@ -89,7 +84,6 @@ void ConditionRow::openValue(const dbf::Table& employees, QDate today)
     text_->setReadOnly(false);
 
     date_->setDate(today);
-    date_->year()->setMinimum(earliestYear);
     date_->setReadOnly(false);
     showDateEntry(kind == store::ItemKind::Date);
 }

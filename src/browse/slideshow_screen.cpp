@@ -5,6 +5,7 @@
 #include "browse/working_copy.h"
 #include "dbf/queries.h"
 #include "ui/photo_view.h"
+#include "ui/spinner.h"
 
 #include <QEvent>
 
@@ -23,6 +24,7 @@ public:
         setRange(0, 999);
         setSingleStep(0.5);
         setValue(3);
+        selectOnClick(this);
     }
 
     void stepBy(int steps) override

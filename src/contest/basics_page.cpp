@@ -22,8 +22,13 @@ BasicsPage::BasicsPage(const Context& context) : Panel(context, "basics")
         Row{u"计算得分是否除掉最高分和最低分？", dropsExtremes_, stretch},
         stretch,
     });
-    connect(players_, &QSpinBox::valueChanged, this, &BasicsPage::playerCountTyped);
-    connect(judges_, &QSpinBox::valueChanged, this, &BasicsPage::judgeCountTyped);
+    day_->setCaption(u"竞赛时间"_s);
+    players_->setAccessibleName(u"竞赛选手"_s);
+    judges_->setAccessibleName(u"竞赛裁判"_s);
+    fullMark_->setAccessibleName(u"满分"_s);
+    // Typed again as it was, a count still opens its page once the name and the place are there.
+    connect(players_, &Spinner::given, this, &BasicsPage::playerCountTyped);
+    connect(judges_, &Spinner::given, this, &BasicsPage::judgeCountTyped);
     on(dropsExtremes_, &QCheckBox::toggled,
        [this](bool drops) { dropsExtremes_->setText(drops ? u"是"_s : u"否"_s); });
     dropsExtremes_->setChecked(true);
@@ -36,9 +41,7 @@ void BasicsPage::showData(const BasicData& basics)
     place_->setValue(basics.key.place);
     shownDate_ = basics.key.date;
     const Day day = Day::read(basics.key.date);
-    day_->year()->setValue(day.year);
-    day_->month()->setValue(day.month);
-    day_->day()->setValue(day.day);
+    day_->setParts(day.year, day.month, day.day);
     showNumbers(basics);
     dropsExtremes_->setChecked(basics.Jfsfbkgdf_sy1);
     remarks_->setValue(basics.remarks);
@@ -71,8 +74,9 @@ ContestKey BasicsPage::key()
     require(!name_->value().isEmpty(), name_, u"【竞赛名称】");
     require(!place_->value().isEmpty(), place_, u"【竞赛地点】");
     const Day day{day_->year()->value(), day_->month()->value(), day_->day()->value()};
-    // A contest stored with a day that is none keeps its key; a new one gets none.
-    if (!QDate(day.year, day.month, day.day).isValid() && day.text() != shownDate_) {
+    // A contest stored with a day that is none, or from before 1900, keeps its key; a new one gets none.
+    const bool isDay = QDate(day.year, day.month, day.day).isValid() && day_->hasYearInRange();
+    if (!isDay && day.text() != shownDate_) {
         emit needsAttention();
         day_->day()->setFocus(Qt::TabFocusReason);
         throw Refusal(u"对不起，没有【%1】这一天！\n请修改【竞赛时间】。"_s.arg(day.text()));

@@ -41,10 +41,10 @@ private:
     ui::TextBox* name_ = new ui::TextBox("contestName", ContestKey::textWidth);
     ui::TextBox* place_ = new ui::TextBox("place", ContestKey::textWidth);
     ui::DateSpinners* day_ = new ui::DateSpinners("date", clock().today());
-    QSpinBox* players_ = ui::spinner("playerCount", 0, largestCount, 0);
-    QSpinBox* judges_ = ui::spinner("judgeCount", 0, largestCount, 0);
+    ui::Spinner* players_ = ui::spinner("playerCount", 0, largestCount, 0);
+    ui::Spinner* judges_ = ui::spinner("judgeCount", 0, largestCount, 0);
     QCheckBox* dropsExtremes_ = ui::checkBox({}, "dropsExtremes");
-    QSpinBox* fullMark_ = ui::spinner("fullMark", 0, largestMark, 0);
+    ui::Spinner* fullMark_ = ui::spinner("fullMark", 0, largestMark, 0);
     ui::MemoBox* remarks_ = new ui::MemoBox("remarks");
     /// The date of the contest shown, as stored.
     QString shownDate_;

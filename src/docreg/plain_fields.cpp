@@ -41,6 +41,7 @@ DateField::DateField(QStringView column, int firstSpinner, int daysFromToday)
     : SlipField(column), spinners_(numberedSpinners(firstSpinner)), daysFromToday_(daysFromToday)
 {
     placeInCell(spinners_, this);
+    spinners_->setCaption(column.toString());
     setFocusProxy(spinners_->day());
     layout()->addItem(new QSpacerItem(spacing / 2, 0, QSizePolicy::Fixed));
     // The rules must not move when the arrows come and go.
@@ -59,11 +60,11 @@ void DateField::display(const Document& document)
 
 void DateField::read(Document& document) const
 {
-    // To show an empty or very early date the spinners go down to 0. That date may stay as it is, but the
-    // year 26 must not get in behind it.
+    // A stored date shows as it was stored, also an empty one or one before 1900. It may stay so, but no such
+    // year, and no day that is none, may get in behind another date.
     const QDate date = spinners_->date();
     const bool isUnchanged = stored_.isValid() ? date == stored_ : spinners_->isZero();
-    if (date.year() < DateSpinners::firstYear && !isUnchanged) {
+    if ((!date.isValid() || !spinners_->hasYearInRange()) && !isUnchanged) {
         throw FieldRefusal(column(), u"对不起，没有【%1年%2月%3日】这一天！\n请修改【%4】。"_s.arg(
                                          spinners_->year()->cleanText(), spinners_->month()->cleanText(),
                                          spinners_->day()->cleanText(), column()));

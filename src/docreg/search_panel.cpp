@@ -77,6 +77,7 @@ Field SearchPanel::dateRow(int check, QStringView caption, int firstSpinner, con
 {
     const DateRow row{tickBox(check, caption), numberedSpinners(firstSpinner, clock().today()),
                       new QButtonGroup(this), std::move(columns)};
+    row.spinners->setCaption(caption.toString());
     dates_.push_back(row);
 
     const auto option = [&](QStringView text, const char* name, DateCondition::Precision precision) {

@@ -20,6 +20,7 @@ PresetRowPanel::PresetRowPanel(int number, Preset preset)
     name_->setValue(preset.name.toString());
     name_->setReadOnly(true);
     setKind(store::ItemKind::Text);
+    position_->setAccessibleName(u"项目%1的位置"_s.arg(number));
     fill(this, Row{tick_, u"名称：", grow(name_), u"类型", kind_, u"位置", position_});
     layout()->setSpacing(spacing / 2 - 1);
 }

@@ -17,7 +17,9 @@ ReportView::ReportView(const Context& context, const Options& options)
     : Panel(context), isLive_(options.isLive),
       date_(styled(label(reportDateCaption, "reportDate"), Look::Note)), box_(new ReportBox("report"))
 {
-    QSpinBox* fontSize = withToolTip(spinner("fontSize", 8, 125, options.fontSize), u"改变字体大小");
+    Spinner* fontSize = withToolTip(spinner("fontSize", 8, 125, options.fontSize), u"改变字体大小");
+    fontSize->setAccessibleName(u"字体大小"_s);
+    fontSize->setReadBySteps(false);
     box_->setFontSize(options.fontSize);
     connect(fontSize, &QSpinBox::valueChanged, box_, &ReportBox::setFontSize);
 

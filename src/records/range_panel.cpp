@@ -30,7 +30,7 @@ RangePanel::RangePanel(const Context& context, const dbf::Table& employees)
     setBody(Column{u"范围依据的项目：", item_, u"项目的具体内容：", value_});
 
     on(item_, &QComboBox::activated, &RangePanel::chooseItem);
-    on(date_, &QDateEdit::dateChanged, &RangePanel::valueGiven);
+    on(date_, &DatePicker::given, &RangePanel::valueGiven);
     on(text_, &ComboBox::edited, [this] {
         if (!text_->value().isEmpty())
             emit valueGiven();

@@ -7,6 +7,7 @@ using namespace ui;
 EmployeeListPanel::EmployeeListPanel(const Context& context, const Texts& texts) : Panel(context)
 {
     days_->setSingleStep(5);
+    days_->setAccessibleName(u"在岗天数"_s);
     // Left alone, it would make room for its highest value.
     days_->setFixedWidth(days_->fontMetrics().horizontalAdvance(u"00000000000"_s));
     setBody(Column{
@@ -14,7 +15,7 @@ EmployeeListPanel::EmployeeListPanel(const Context& context, const Texts& texts)
         grow(list_),
         Row{u"在岗天数已≥", withToolTip(days_, texts.filterTip), label(texts.afterDays), stretch},
     });
-    on(days_, &QSpinBox::valueChanged, &EmployeeListPanel::filter);
+    on(days_, &Spinner::given, &EmployeeListPanel::filter);
     on(list_, &ListView::chosen, [this](int row) { emit chosen({table_, rows_[row]}); });
 }
 

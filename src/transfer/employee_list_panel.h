@@ -35,7 +35,7 @@ private:
     void filter(int days);
 
     ui::ListView* list_ = new ui::ListView("employees", {u"员工编号"_s, u"姓名"_s});
-    QSpinBox* days_ = ui::spinner("days", 1, std::numeric_limits<int>::max(), 365);
+    ui::Spinner* days_ = ui::spinner("days", 1, std::numeric_limits<int>::max(), 365);
     dbf::Table table_;
     dbf::Rows rows_;
 };

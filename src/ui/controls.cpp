@@ -24,17 +24,6 @@ protected:
     }
 };
 
-class Spinner : public QSpinBox {
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        QSpinBox::changeEvent(event);
-        // The style sheet does not notice by itself.
-        if (event->type() == QEvent::ReadOnlyChange)
-            setLook(this, isReadOnly() ? Look::ReadOnly : Look::Plain);
-    }
-};
-
 template <typename Widget>
 Widget* captioned(QStringView text, const char* name)
 {
@@ -265,13 +254,9 @@ QRadioButton* radioButton(QStringView text, const char* name)
     return captioned<QRadioButton>(text, name);
 }
 
-QSpinBox* spinner(const char* name, int minimum, int maximum, int value)
+Spinner* spinner(const char* name, int minimum, int maximum, int value)
 {
-    auto* made = new Spinner;
-    made->setObjectName(name);
-    made->setRange(minimum, maximum);
-    made->setValue(value);
-    return made;
+    return new Spinner(name, minimum, maximum, value);
 }
 
 QTabWidget* pages(const char* name, std::initializer_list<std::pair<QStringView, Item>> pages)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/spinner.h"
 #include "ui/theme.h"
 
 #include <QCheckBox>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -98,7 +98,7 @@ QPushButton* pushButton(QStringView text, const char* name);
 QToolButton* iconButton(const char* icon, QStringView toolTip, const char* name);
 QCheckBox* checkBox(QStringView text, const char* name);
 QRadioButton* radioButton(QStringView text, const char* name);
-QSpinBox* spinner(const char* name, int minimum, int maximum, int value);
+Spinner* spinner(const char* name, int minimum, int maximum, int value);
 
 /// A frame of pages; the theme shows the current tab in bold.
 QTabWidget* pages(const char* name, std::initializer_list<std::pair<QStringView, Item>> pages);

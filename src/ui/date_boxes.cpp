@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/layouts.h"
 
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -35,6 +36,7 @@ DatePicker::DatePicker(const char* name, QDate date)
             markBad(false);
         }
     });
+    connect(this, &QDateEdit::dateChanged, this, &DatePicker::given);
 }
 
 QSize DatePicker::minimumSizeHint() const
@@ -142,6 +144,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     }
     if (!entry_) {
         QDateEdit::keyPressEvent(event);
+        hearCalendar();
         return;
     }
     switch (event->key()) {
@@ -246,6 +249,36 @@ void DatePicker::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
+void DatePicker::mousePressEvent(QMouseEvent* event)
+{
+    QDateEdit::mousePressEvent(event);
+    hearCalendar();
+}
+
+void DatePicker::hearCalendar()
+{
+    auto* calendar = findChild<QCalendarWidget*>();
+    if (calendar == nullptr || !calendar->isVisible())
+        return;
+    shownAtCalendar_ = date();
+    if (calendar->property("heard").toBool())
+        return;
+    calendar->setProperty("heard", true);
+    // Another date is given as it changes; the one shown changes nothing, and is given here.
+    for (auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
+        connect(calendar, picked, this, [this](QDate date) {
+            if (date != shownAtCalendar_)
+                return;
+            // The date picked replaces one held from outside the years, though the box already stood on it.
+            if (held_) {
+                held_.reset();
+                lineEdit()->setText(textFromDateTime(dateTime()));
+            }
+            emit given(date);
+        });
+    }
+}
+
 void DatePicker::wheelEvent(QWheelEvent* event)
 {
     event->ignore();
@@ -285,6 +318,7 @@ bool DatePicker::finishEntry()
     }
     entry_.reset();
     markBad(false);
+    const bool isSame = date == this->date();
     if (typed.isEmpty()) {
         setDate(this->date());
     } else {
@@ -293,6 +327,8 @@ bool DatePicker::finishEntry()
     }
     lineEdit()->setText(textFromDateTime(dateTime()));
     entryEnded(typed.isEmpty() ? Entry::Emptied : Entry::Typed);
+    if (!typed.isEmpty() && isSame)
+        emit given(*date);
     return true;
 }
 
@@ -339,14 +375,30 @@ void DatePicker::markBad(bool bad)
 }
 
 DateSpinners::DateSpinners(const char* name, QDate date)
-    : year_(spinner("year", 0, 3000, 0)), month_(spinner("month", 0, 12, 0)), day_(spinner("day", 0, 31, 0))
+    // Beyond what can be typed, the spinners hold what a table or a memo may have stored.
+    : year_(spinner("year", 0, 9999, 0)), month_(spinner("month", 0, 99, 0)), day_(spinner("day", 0, 99, 0))
 {
+    constexpr int lastMonth = 12;
+    constexpr int lastDay = 31;
+
     setObjectName(name);
     fill(this, Row{year_, u"年", month_, u"月", day_, u"日", stretch});
     layout()->setSpacing(spacing / 2);
+    year_->setEntryRange(firstYear, lastYear);
+    month_->setEntryRange(1, lastMonth);
+    day_->setEntryRange(1, lastDay);
+    year_->setPart(u"年份"_s);
+    month_->setPart(u"月份"_s);
+    day_->setPart(u"日"_s);
     setDate(date);
-    for (QSpinBox* box : {year_, month_, day_})
-        connect(box, &QSpinBox::valueChanged, this, &DateSpinners::changed);
+    for (Spinner* box : {year_, month_, day_})
+        connect(box, &Spinner::given, this, &DateSpinners::given);
+}
+
+void DateSpinners::setCaption(const QString& caption)
+{
+    for (Spinner* box : {year_, month_, day_})
+        box->setAccessibleName(caption);
 }
 
 QDate DateSpinners::date() const
@@ -356,11 +408,14 @@ QDate DateSpinners::date() const
 
 void DateSpinners::setDate(QDate date)
 {
-    const QSignalBlocker silence(this);
-    setMinimums(zeroAllowed_ || !date.isValid() || date.year() < firstYear);
-    year_->setValue(date.year());
-    month_->setValue(date.month());
-    day_->setValue(date.day());
+    setParts(date.year(), date.month(), date.day());
+}
+
+void DateSpinners::setParts(int year, int month, int day)
+{
+    year_->setValue(year);
+    month_->setValue(month);
+    day_->setValue(day);
 }
 
 bool DateSpinners::isZero() const
@@ -368,23 +423,21 @@ bool DateSpinners::isZero() const
     return year_->value() == 0 && month_->value() == 0 && day_->value() == 0;
 }
 
-void DateSpinners::allowZero()
+bool DateSpinners::hasYearInRange() const
 {
-    zeroAllowed_ = true;
-    setMinimums(true);
+    return year_->value() >= firstYear && year_->value() <= lastYear;
+}
+
+void DateSpinners::allowAnyMonthAndDay()
+{
+    month_->setEntryRange(0, month_->mostEntry());
+    day_->setEntryRange(0, day_->mostEntry());
 }
 
 void DateSpinners::setReadOnly(bool readOnly)
 {
-    for (QSpinBox* box : {year_, month_, day_})
+    for (Spinner* box : {year_, month_, day_})
         box->setReadOnly(readOnly);
-}
-
-void DateSpinners::setMinimums(bool zero)
-{
-    year_->setMinimum(zero ? 0 : firstYear);
-    month_->setMinimum(zero ? 0 : 1);
-    day_->setMinimum(zero ? 0 : 1);
 }
 
 } // namespace tolvenar::ui

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/dates.h"
+#include "ui/spinner.h"
 
 #include <QDateEdit>
-
-class QSpinBox;
 
 namespace tolvenar::ui {
 
@@ -17,6 +16,8 @@ namespace tolvenar::ui {
 /// The calendar and the arrow keys stay within the years that may be typed. A date shown from a file that
 /// lies outside them is shown as it stands and kept (shownDate()) until the clerk gives another.
 class DatePicker : public QDateEdit {
+    Q_OBJECT
+
 public:
     DatePicker(const char* name, QDate date);
 
@@ -39,6 +40,10 @@ public:
     QValidator::State validate(QString& input, int& position) const override;
     void fixup(QString& input) const override;
 
+signals:
+    /// A new date, or the date shown typed again: a search by the date must run even then.
+    void given(QDate date);
+
 protected:
     bool isEntering() const { return entry_.has_value(); }
     QString textFromDateTime(const QDateTime& dateTime) const override;
@@ -54,9 +59,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    /// Once the calendar has opened: a pick there of the date shown is given too.
+    void hearCalendar();
     bool startsEntry(const QKeyEvent* event) const;
     /// Edits the entry as plain text.
     void edit(QKeyEvent* event);
@@ -75,41 +83,52 @@ private:
     /// A date shown outside the years of the box, which stands in with the nearest date it has.
     std::optional<QDate> held_;
     bool takesMonthDay_ = false;
+    /// What the box showed when the calendar opened.
+    QDate shownAtCalendar_;
 };
 
 /// Year, month and day in three spinners, which need not make a date.
+///
+/// The clerk types or steps a year from 1900 to 3000, a month from 1 to 12 and a day from 1 to 31. A date
+/// set from outside shows as it is, also an empty one (three zeros) or one from before 1900.
 class DateSpinners : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int firstYear = firstTypedYear;
+    static constexpr int lastYear = lastTypedYear;
 
     /// The spinners are named "year", "month" and "day".
     DateSpinners(const char* name, QDate date);
 
-    QSpinBox* year() const { return year_; }
-    QSpinBox* month() const { return month_; }
-    QSpinBox* day() const { return day_; }
+    Spinner* year() const { return year_; }
+    Spinner* month() const { return month_; }
+    Spinner* day() const { return day_; }
+
+    /// What a refusal of a typed number calls the three, as "来文时间".
+    void setCaption(const QString& caption);
 
     /// The empty date when the numbers make none, as 30 February.
     QDate date() const;
     /// The empty date shows as three zeros.
     void setDate(QDate date);
+    /// Shows the numbers as they are, also those that make no date.
+    void setParts(int year, int month, int day);
     bool isZero() const;
-    /// Lets each spinner go down to 0, for a screen on which that means "any".
-    void allowZero();
+    /// Whether the year is one that the clerk could have typed.
+    bool hasYearInRange() const;
+    /// Lets the clerk give 0 for the month and the day, on a screen on which that means "any".
+    void allowAnyMonthAndDay();
     void setReadOnly(bool readOnly);
 
 signals:
-    void changed();
+    /// The clerk has given one of the numbers: stepped, typed, or typed again as it was.
+    void given();
 
 private:
-    void setMinimums(bool zero);
-
-    QSpinBox* year_;
-    QSpinBox* month_;
-    QSpinBox* day_;
-    bool zeroAllowed_ = false;
+    Spinner* year_;
+    Spinner* month_;
+    Spinner* day_;
 };
 
 } // namespace tolvenar::ui

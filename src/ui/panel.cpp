@@ -17,7 +17,7 @@ void Panel::setBody(const Item& body, int margin)
     fill(this, body, margin);
 }
 
-void Panel::takeTypedDates(const QObject* sender) const
+void Panel::takeTypedEntries(const QObject* sender) const
 {
     // A box that is ticked has changed already, and other signals are no steps of the clerk's.
     const auto* button = qobject_cast<const QAbstractButton*>(sender);
@@ -29,6 +29,7 @@ void Panel::takeTypedDates(const QObject* sender) const
             screen = above;
     }
     DatePicker::takeEntries(screen);
+    Spinner::takeEntries(screen);
 }
 
 } // namespace tolvenar::ui

@@ -44,7 +44,7 @@ protected:
     {
         connect(sender, signal, this, [this, sender, step = bound(step)](Arguments... arguments) {
             attempt(desk(), [&] {
-                takeTypedDates(sender);
+                takeTypedEntries(sender);
                 invoke(step, arguments...);
             });
         });
@@ -68,8 +68,9 @@ protected:
     }
 
 private:
-    /// A push button's step takes the dates being typed on its screen first, or refuses one that is no date.
-    void takeTypedDates(const QObject* sender) const;
+    /// A push button's step takes the dates and numbers being typed on its screen first, or refuses one that
+    /// its box cannot take.
+    void takeTypedEntries(const QObject* sender) const;
 
     template <typename Step>
     static Step bound(Step step)

@@ -82,8 +82,10 @@ QComboBox* zoomChoice(PageView* view)
 
 Item pageChoice(PageView* view, int pageCount)
 {
-    QSpinBox* number = spinner("pageNumber", 1, std::max(pageCount, 1), 1);
+    Spinner* number = spinner("pageNumber", 1, std::max(pageCount, 1), 1);
     number->setKeyboardTracking(false);
+    number->setAccessibleName(u"页码"_s);
+    number->setReadBySteps(false);
     QObject::connect(number, &QSpinBox::valueChanged, view, [view](int page) {
         if (page - 1 != view->currentPage())
             view->showPage(page - 1);

@@ -127,6 +127,35 @@ TEST_F(Conditions, ADateItemIsMatchedByYearAndByMonthAndDayUnlessZero)
     EXPECT_EQ(listed(), u"刘梅"_s);
 }
 
+TEST_F(Conditions, ADateIsTakenAsTypedEvenAsItWasOrRefusedByItsRow)
+{
+    pick(box(1, "item"), u"出生年月");
+    const std::tuple<const char*, QStringView, QStringView> refusals[] = {
+        {"year", u"85", u"【浏览条件设定之一】中的年份【85】不是1900到3000之间的整数"},
+        {"year", u"19661", u"年份【19661】"},
+        {"month", u"1O", u"【浏览条件设定之一】中的月份【1O】不是0到12之间的整数"},
+        {"day", u"32", u"日【32】不是0到31之间的整数"},
+    };
+    for (const auto& [part, typed, refusal] : refusals) {
+        type(box(1, part), typed);
+        desk.willBeTold(refusal);
+        click("confirm");
+        EXPECT_TRUE(find(box(1, part))->hasFocus());
+        press(Qt::Key_Escape);
+    }
+    type(box(1, "year"), u"1966");
+    type(box(1, "month"), u"0");
+    type(box(1, "day"), u"0");
+    find<QPushButton>("confirm")->click();
+    settle();
+    ASSERT_FALSE(isEnabled("confirm"));
+
+    // Typed again as it stands, where the focus already is.
+    type(box(1, "day"), u"0");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(isEnabled("confirm"));
+}
+
 TEST_F(Conditions, ChangingRowOneAfterAnOutputEnablesConfirmWhereTheFocusAlreadyIs)
 {
     const auto confirmStayingPut = [this] {

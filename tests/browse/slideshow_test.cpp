@@ -2,6 +2,7 @@
 #include "browse_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace tolvenar::test {
@@ -87,6 +88,15 @@ TEST_F(Slideshow, SettingsPauseStepAndTimeTheShow)
     EXPECT_EQ(timer()->interval(), 50);
     type("interval", u"0");
     EXPECT_FALSE(timer()->isActive());
+
+    // A click that gives it the focus selects the interval, so that typing replaces it.
+    auto* interval = find<QAbstractSpinBox>("interval");
+    find("pause")->setFocus(Qt::TabFocusReason);
+    auto* line = interval->findChild<QLineEdit*>();
+    line->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
+    QTest::keyClicks(interval, u"2"_s);
+    EXPECT_EQ(timer()->interval(), 2000);
 }
 
 TEST_F(Slideshow, DetailsShowWhileThePointerIsOverTheirZone)

@@ -75,6 +75,55 @@ TEST_F(ContestSetup, AsksForEachMissingValueAndCutsTheKeyToItsColumns)
     click("start");
 }
 
+TEST_F(ContestSetup, TheDayIsTheOneTypedOrRefusedByNameAndACountTypedAgainOpensItsPage)
+{
+    open<contest::ContestScreen>();
+    click("add");
+    type("playerCount", u"2");
+    EXPECT_FALSE(pageIsEnabled(1)) << "no name yet";
+    type("contestName", u"青年演讲比赛");
+    type("place", u"厂部礼堂");
+    type("playerCount", u"2");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(pageIsEnabled(1)) << "the same count, typed again";
+    type("judgeCount", u"3");
+
+    for (const QStringView typed : {u"85", u"1899", u"3001", u"2O26", u"20261985"}) {
+        type("year", typed);
+        showPage(u"其他资料");
+        desk.willBeTold(u"对不起，【竞赛时间】中的年份【%1】不是1900到3000之间的整数"_s.arg(typed));
+        click("add");
+        EXPECT_TRUE(find("year")->hasFocus() && find("year")->isVisible()) << typed.toString();
+        EXPECT_EQ(stored(u"竞赛时间"), QString());
+    }
+    find("contestName")->setFocus(Qt::MouseFocusReason);
+    screenshot("contest-year-refused");
+    type("year", u"1985");
+    desk.willBeTold(u"基本资料已保存完毕！");
+    click("add");
+    EXPECT_EQ(stored(u"竞赛时间"), u"1985年03月18日"_s);
+}
+
+TEST_F(ContestSetup, ADayStoredBefore1900IsShownAndKeptAsItIsButNotMovedToAnotherDay)
+{
+    contest::Contest early = speechContest();
+    early.basics.key.date = u"0050年02月30日"_s;
+    openWith(early);
+    EXPECT_EQ(text("year") + u'.' + text("month") + u'.' + text("day"), u"50.2.30"_s);
+    click("modify");
+    type("place", u"礼堂");
+    desk.willBeTold(u"基本资料已修改并保存完毕！");
+    click("modify");
+    EXPECT_EQ(stored(u"竞赛时间") + stored(u"竞赛地点"), u"0050年02月30日礼堂"_s);
+
+    clickRow("contests", 0);
+    click("modify");
+    type("day", u"28");
+    desk.willBeTold(u"对不起，没有【0050年02月28日】这一天！");
+    click("modify");
+    EXPECT_EQ(stored(u"竞赛时间"), u"0050年02月30日"_s);
+}
+
 TEST_F(ContestSetup, ACharacterTheTableCannotHoldIsNamedBeforeTheUpdateQuestion)
 {
     contests().save(speechContest());

@@ -5,6 +5,7 @@
 #include "ui/boxes.h"
 
 #include <QTest>
+#include <QToolTip>
 
 namespace tolvenar::test {
 namespace {
@@ -365,6 +366,55 @@ TEST_F(RegisterScreen, DefaultsWaitForTheNextDocument)
     EXPECT_EQ(dayRecipientAndReader(), u"18孙文书"_s);
 }
 
+TEST_F(RegisterScreen, SlipDatesAreTheOnesTypedOrRefusedByTheirBox)
+{
+    const auto column = [this](QStringView name) {
+        const QList<QStringList> rows = dbfread(store().path(describe(in).table.tableFile()));
+        return rows.value(1).value(rows.front().indexOf(name));
+    };
+    openOn(in);
+    click("Cmd_pb1");
+    type("Edit1", u"关于做好防汛工作的通知");
+    const std::tuple<const char*, QStringView, QStringView> refusals[] = {
+        {"Spinner1", u"85", u"【来文时间】中的年份【85】不是1900到3000之间的整数"},
+        {"Spinner2", u"1O", u"【来文时间】中的月份【1O】不是1到12之间的整数"},
+        {"Spinner4", u"2026年", u"【发文时间】中的年份【2026年】不是1900到3000之间的整数"},
+        {"Spinner6", u"32", u"【发文时间】中的日【32】不是1到31之间的整数"},
+    };
+    for (const auto& [box, typed, refusal] : refusals) {
+        type(box, typed);
+        refused("Cmd_pb1", refusal);
+        EXPECT_TRUE(find(box)->hasFocus()) << box;
+        if (box == std::string_view("Spinner1")) {
+            find("Edit1")->setFocus(Qt::MouseFocusReason);
+            screenshot("docreg-year-refused");
+            find(box)->setFocus(Qt::MouseFocusReason);
+        }
+        press(Qt::Key_Escape);
+    }
+    type("Spinner1", u"1985");
+    type("Spinner4", u"2026");
+    desk.willAnswerNo(u"您想继续【批办】吗？");
+    click("Cmd_pb1");
+    EXPECT_EQ(column(u"来文时间") + u' ' + column(u"发文时间"), u"1985-03-18 2026-03-13"_s);
+
+    // The search takes the date typed as the one shown, and refuses a year it cannot take.
+    click("Cmd_ll1");
+    click("Check4");
+    type("Spinner4", u"1985");
+    type("Spinner5", u"3");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("Label_sl1"), u"【1条】"_s);
+    click("Cmd_ll1");
+    click("Check3");
+    type("Spinner1", u"185");
+    press(Qt::Key_Return);
+    EXPECT_THAT(QToolTip::text(), HasText(u"【按批办时间】中的年份【185】不是1900到3000之间的整数"_s));
+    desk.willBeTold(u"【按批办时间】中的年份【185】");
+    click("search");
+    EXPECT_TRUE(isVisible("Cont_ll1"));
+}
+
 TEST_F(RegisterScreen, NoStrayValueGetsIntoAModification)
 {
     Document undated = fullOutgoing();
@@ -384,7 +434,7 @@ TEST_F(RegisterScreen, NoStrayValueGetsIntoAModification)
     type("Spinner1", u"26");
     type("Spinner2", u"3");
     type("Spinner3", u"1");
-    refused("Cmd_xg1", u"没有【26年3月1日】这一天");
+    refused("Cmd_xg1", u"【拟稿日期】中的年份【26】不是1900到3000之间的整数");
 }
 
 TEST_F(RegisterScreen, ADeletedDocumentIsSaidToBeGone)

@@ -140,6 +140,19 @@ TEST_F(ItemScreens, ABadNameStopsTheWholeRun)
     EXPECT_TRUE(store().employees().findColumn(u"转正", dbf::Type::Date));
 }
 
+TEST_F(ItemScreens, APositionTypedBeyondTheLastIsRefusedRatherThanCut)
+{
+    useNewFolder();
+    openFromMenu("ygxmzdxz");
+    click("row3/tick");
+    type("row3/position", u"31");
+    EXPECT_EQ(text("row3/position"), u"31"_s);
+    desk.willBeTold(u"对不起，【项目3的位置】中的【31】不是0到30之间的整数");
+    click("add");
+    EXPECT_TRUE(find("row3/position")->hasFocus());
+    EXPECT_EQ(storedItems(), QString());
+}
+
 TEST_F(ItemScreens, ANameThatTheTablesCannotHoldIsRefusedBeforeTheQuestion)
 {
     useSample();

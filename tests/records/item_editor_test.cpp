@@ -4,6 +4,7 @@
 #include "support/typed_dates.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -117,6 +118,46 @@ TEST_F(ItemEditor, ARangeNarrowsByTextDateOrMemo)
     EXPECT_EQ(stored(3, u"员工类别"), u"在职"_s);
     save();
     EXPECT_EQ(valuesOf(store().employees(), u"员工类别").sliced(2, 4), words(u"在职 调出 调出 在职"_s));
+}
+
+TEST_F(ItemEditor, ARangeDateTypedAsItIsShownNarrowsTheListAndTheUniformValueReachesOnlyThatRange)
+{
+    // Born today, which the range date shows when its item is chosen.
+    addEmployee(u"000013", u"李今", {{u"员工类别", u"在职"}, {u"出生年月", u"2026.03.18"}});
+    open<records::ItemEditorScreen>();
+    const auto byBirthday = [this] {
+        chooseItem(u"员工类别"_s);
+        pick("rangeItem", u"出生年月");
+        EXPECT_EQ(listed("grid").size(), 13);
+    };
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        byBirthday();
+        type("rangeDate", u"2026.03.18");
+        press(leave);
+        EXPECT_EQ(listed("grid"), QStringList{u"000013 李今 在职"_s}) << leave;
+    }
+    // Picked in the calendar, where it stands chosen.
+    byBirthday();
+    auto* picker = find<QDateEdit>("rangeDate");
+    QTest::mouseClick(picker, Qt::LeftButton, {}, {picker->width() - 8, picker->height() / 2});
+    auto* calendar = picker->findChild<QCalendarWidget*>();
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(listed("grid"), QStringList{u"000013 李今 在职"_s});
+    click("uniform");
+    type("uniformText", u"调出");
+    assign();
+    save();
+    const QList<QStringList> rows = dbfread(store().path(store::tables::qirnxszk.tableFile()));
+    const qsizetype column = rows.front().indexOf(u"员工类别"_s);
+    QStringList given;
+    for (const QStringList& row : rows.sliced(1)) {
+        if (row.value(column) == u"调出"_s)
+            given.append(row.value(1));
+    }
+    EXPECT_EQ(given, QStringList{u"李今"_s});
 }
 
 TEST_F(ItemEditor, DatesAreCheckedAndTodayAsTheUniformValueEmptiesThem)

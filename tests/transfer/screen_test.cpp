@@ -152,6 +152,26 @@ TEST_F(TransferScreen, RecordingGoesByWhatIsStoredNow)
     EXPECT_EQ(text("employee/name"), u"徐强"_s);
 }
 
+TEST_F(TransferScreen, TheDaysTypedAsTheyStandFilterTheListAgain)
+{
+    recordTwoCareers();
+    recordCareer({u"000003", u"陈平"}, {posting(u"2020.03.01", u"学徒"), posting(u"2026.03.18", u"车工")});
+    browse();
+    type("days", u"5");
+    press(Qt::Key_Return);
+    EXPECT_EQ(listed(), u"徐强 刘堃"_s);
+    showPage(u"员工调岗记录");
+    showPage(u"员工调岗情况浏览");
+    EXPECT_EQ(listed(), u"徐强 刘堃 陈平"_s);
+    type("days", u"5");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(listed(), u"徐强 刘堃"_s);
+
+    type("days", u"0");
+    desk.willBeTold(u"对不起，【在岗天数】中的【0】不是1或更大的整数");
+    click("printAll");
+}
+
 TEST_F(TransferScreen, BrowsesFiltersAndDeletes)
 {
     recordTwoCareers();
