@@ -202,6 +202,11 @@ void ListView::setSizeHint(int width, int height)
     updateGeometry();
 }
 
+void ListView::wrapNames()
+{
+    wrapCells(this, verticalHeader()->defaultSectionSize());
+}
+
 QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     if ((action != MoveHome && action != MoveEnd) || rowCount() == 0)
