@@ -135,10 +135,6 @@ void wrapCells(QTableView* grid, int leastHeight)
     grid->setItemDelegate(new WrappingDelegate(grid));
     grid->verticalHeader()->setMinimumSectionSize(leastHeight);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Qt measures the rows again when they change, but not when their columns get other widths.
-    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, grid, [grid] {
-        QMetaObject::invokeMethod(grid, &QTableView::resizeRowsToContents, Qt::QueuedConnection);
-    });
 }
 
 void showWholeText(const QHelpEvent* event, QWidget* widget, const QString& text)

@@ -3,7 +3,10 @@
 #include <QAbstractItemView>
 #include <QListView>
 #include <QTableView>
+#include <QTextLayout>
 #include <QTreeView>
+
+#include <cmath>
 
 namespace tolvenar::test {
 namespace {
@@ -17,6 +20,27 @@ bool wraps(const QAbstractItemView* view)
     if (const auto* list = qobject_cast<const QListView*>(view))
         return list->wordWrap();
     return false;
+}
+
+/// The least height that the text needs in the cell, however its lines are broken.
+int linesNeed(const QAbstractItemView* view, QStyleOptionViewItem option, const QString& text)
+{
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, view) + 1;
+    QTextOption breaking;
+    breaking.setWrapMode(QTextOption::WrapAnywhere);
+    QTextLayout layout(text, option.font);
+    layout.setTextOption(breaking);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width() - 2 * margin);
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height)) + (option.rect.height() - room.height());
 }
 
 void collect(const QAbstractItemView* view, const QModelIndex& parent, QStringList& cut)
@@ -39,9 +63,9 @@ void collect(const QAbstractItemView* view, const QModelIndex& parent, QStringLi
             option.showDecorationSelected = true;
             if (wraps(view))
                 option.features |= QStyleOptionViewItem::WrapText;
-            const QSize needed = view->itemDelegateForIndex(index)->sizeHint(option, index);
-            // A cell that wraps may be as wide as its text on one line.
-            if ((!wraps(view) && needed.width() > place.width()) || needed.height() > place.height())
+            if (wraps(view)
+                    ? linesNeed(view, option, text) > place.height()
+                    : view->itemDelegateForIndex(index)->sizeHint(option, index).width() > place.width())
                 cut.append(text);
         }
         const QModelIndex first = model->index(row, 0, parent);

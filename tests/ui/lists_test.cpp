@@ -101,6 +101,26 @@ TEST_F(Lists, ACutCellOfAListShowsWholeInATipAndAWholeOneShowsNone)
     EXPECT_EQ(tipOf(list->viewport(), cell(1)), longLatin);
 }
 
+TEST_F(Lists, AListOfNamesWrapsALongOneAndARunOfLatinLettersBreaksToo)
+{
+    auto* list = new ListView("names", {QString()});
+    list->wrapNames();
+    list->setParent(screen);
+    list->setGeometry(0, 0, 200, 400);
+    list->setEntries({u"性别"_s, longName, longLatin});
+    list->show();
+    settle();
+    const int line = list->fontMetrics().lineSpacing();
+    // 200 pixels hold some 13 characters, or 20 letters.
+    EXPECT_LT(list->rowHeight(0), 2 * line);
+    EXPECT_GE(list->rowHeight(1), 3 * line);
+    EXPECT_GE(list->rowHeight(2), 3 * line);
+
+    list->setGeometry(0, 0, 700, 400);
+    settle();
+    EXPECT_LT(list->rowHeight(1), 2 * line) << "measured again at the new width";
+}
+
 TEST_F(Lists, WhateverTakesTheFocusInsideAScrolledFormIsScrolledIntoView)
 {
     auto* area = find("line29")->parentWidget()->parentWidget()->parentWidget();
