@@ -1,11 +1,13 @@
 #include "support/screen_fixture.h"
 #include "ui/boxes.h"
+#include "ui/cell_delegate.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 #include "ui/scrolling.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollArea>
 #include <QTextDocumentFragment>
@@ -99,6 +101,13 @@ TEST_F(Lists, ACutCellOfAListShowsWholeInATipAndAWholeOneShowsNone)
     const auto cell = [&](int row) { return list->visualRect(list->model()->index(row, 0)).center(); };
     EXPECT_EQ(tipOf(list->viewport(), cell(0)), QString());
     EXPECT_EQ(tipOf(list->viewport(), cell(1)), longLatin);
+
+    // A grid whose cells are typed into, and a heading that names an item.
+    list->setItemDelegate(new CellDelegate(list));
+    EXPECT_EQ(tipOf(list->viewport(), cell(1)), longLatin);
+    list->setHeadings({longName}, 120);
+    list->setEntries({u"性别"_s});
+    EXPECT_EQ(tipOf(list->horizontalHeader()->viewport(), {10, 5}), longName);
 }
 
 TEST_F(Lists, AListOfNamesWrapsALongOneAndARunOfLatinLettersBreaksToo)
