@@ -38,10 +38,10 @@ protected:
     static QStringList names()
     {
         QStringList names;
-        for (const QChar first : u"甲乙丙丁戊己庚辛壬癸")
+        for (const QChar first : QStringView(u"甲乙丙丁戊己庚辛壬癸"))
             names.append(first + u"类岗位技能鉴定结果与年度考核综合评定等级说明书及其全部附件"_s);
         for (char16_t first = u'A'; first < u'A' + 10; ++first)
-            names.append(first + u"BCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ"_s);
+            names.append(first + u"BCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"_s);
         return names;
     }
 
