@@ -69,12 +69,21 @@ QSize SelectionTree::sizeHint() const
 
 QSize SelectionTree::minimumSizeHint() const
 {
-    int widest = 0;
-    const QAbstractItemModel& rows = *model();
-    for (int row = 0; row < rows.rowCount(); ++row)
-        widest = std::max(widest, sizeHintForIndex(rows.index(row, 0)).width());
-    return {widest + indentation() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(),
+    // The top-level selections are always the same: they are measured once for each font.
+    if (widestSelection_ < 0) {
+        const QAbstractItemModel& rows = *model();
+        for (int row = 0; row < rows.rowCount(); ++row)
+            widestSelection_ = std::max(widestSelection_, sizeHintForIndex(rows.index(row, 0)).width());
+    }
+    return {widestSelection_ + indentation() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(),
             QTreeView::minimumSizeHint().height()};
+}
+
+void SelectionTree::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        widestSelection_ = -1;
+    QTreeView::changeEvent(event);
 }
 
 void SelectionTree::keyPressEvent(QKeyEvent* event)
