@@ -2,10 +2,11 @@
 
 #include "browse/tree_model.h"
 #include "ui/icons.h"
+#include "ui/whole_text.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
+#include <QScrollBar>
 
 namespace tolvenar::browse {
 namespace {
@@ -16,14 +17,14 @@ constexpr const char* imageList[] = {
     "folder", "calendar", "folder",   "text-file", "search", "telephone", "education",
 };
 
-class NodeDelegate : public QStyledItemDelegate {
+class NodeDelegate : public ui::WrappingDelegate {
 public:
-    explicit NodeDelegate(TreeModel* model) : QStyledItemDelegate(model), model_(model) {}
+    explicit NodeDelegate(TreeModel* model) : WrappingDelegate(model), model_(model) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        WrappingDelegate::initStyleOption(option, index);
         const NodeIcons icons = model_->icons(index);
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->icon = option->state.testFlag(QStyle::State_Selected)
@@ -42,14 +43,16 @@ SelectionTree::SelectionTree(const dbf::Table& employees) : model_(new TreeModel
     setObjectName("tree");
     setModel(model_);
     setItemDelegate(new NodeDelegate(model_));
-    setUniformRowHeights(true);
     setIconSize({16, 16});
     setIndentation(16);
-    // Long values scroll into view sideways; only the rows on show are measured for that.
+    // A long name or value wraps within the pane. Rows are measured only as they come into view.
+    setWordWrap(true);
+    setVerticalScrollMode(ScrollPerItem);
     header()->hide();
-    header()->setStretchLastSection(false);
-    header()->setResizeContentsPrecision(0);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows keep the heights that they were measured at, until they are laid out again.
+    connect(header(), &QHeaderView::sectionResized, this, [this] { scheduleDelayedItemsLayout(); });
     connect(this, &QTreeView::clicked, this, &SelectionTree::choose);
     // The second press of a double click brings this screen to the front again, over the window that
     // the first click opened.
@@ -66,11 +69,21 @@ QSize SelectionTree::sizeHint() const
 
 QSize SelectionTree::minimumSizeHint() const
 {
-    int widest = 0;
-    const QAbstractItemModel& rows = *model();
-    for (int row = 0; row < rows.rowCount(); ++row)
-        widest = std::max(widest, sizeHintForIndex(rows.index(row, 0)).width());
-    return {widest + indentation() + 2 * frameWidth(), QTreeView::minimumSizeHint().height()};
+    // The top-level selections are always the same: they are measured once for each font.
+    if (widestSelection_ < 0) {
+        const QAbstractItemModel& rows = *model();
+        for (int row = 0; row < rows.rowCount(); ++row)
+            widestSelection_ = std::max(widestSelection_, sizeHintForIndex(rows.index(row, 0)).width());
+    }
+    return {widestSelection_ + indentation() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(),
+            QTreeView::minimumSizeHint().height()};
+}
+
+void SelectionTree::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        widestSelection_ = -1;
+    QTreeView::changeEvent(event);
 }
 
 void SelectionTree::keyPressEvent(QKeyEvent* event)
@@ -79,13 +92,6 @@ void SelectionTree::keyPressEvent(QKeyEvent* event)
         choose(currentIndex());
     else
         QTreeView::keyPressEvent(event);
-}
-
-void SelectionTree::resizeEvent(QResizeEvent* event)
-{
-    // The whole width of a row takes a click.
-    header()->setMinimumSectionSize(viewport()->width());
-    QTreeView::resizeEvent(event);
 }
 
 void SelectionTree::choose(const QModelIndex& index)

@@ -24,13 +24,14 @@ signals:
     void chosen(const tolvenar::browse::NodeAction& action);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void choose(const QModelIndex& index);
 
     TreeModel* model_;
+    mutable int widestSelection_ = -1; ///< -1 until measured
 };
 
 } // namespace tolvenar::browse

@@ -80,6 +80,7 @@ AddItemsScreen::AddItemsScreen(const Context& context)
 {
     items_->setSelectionMode(QAbstractItemView::NoSelection);
     items_->setSizeHint(600, 134);
+    items_->wrapNames();
     setBody(Column{
         Row{heading(u"员工资料项目选择"), stretch, fixedItems()},
         grow(beside_ = group(

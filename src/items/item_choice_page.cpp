@@ -14,6 +14,8 @@ ItemChoicePage::ItemChoicePage(const Context& context, const char* name, QString
     button_->setEnabled(false);
     // Room for a name of all its bytes.
     list_->keepWhole(0, longestItemName);
+    // Latin letters are wider than the digits that keep the room.
+    list_->wrapNames();
     setFocusProxy(list_);
     on(list_, &ListView::chosen, &ItemChoicePage::choose);
     on(&store(), &store::Store::layoutChanged, &ItemChoicePage::catchUp);

@@ -15,6 +15,7 @@ ListView* itemList(const char* name)
 {
     auto* list = new ListView(name, {QString()});
     list->setSelectionMode(ListView::ExtendedSelection);
+    list->wrapNames();
     return list;
 }
 

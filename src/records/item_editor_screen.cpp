@@ -23,6 +23,7 @@ ItemEditorScreen::ItemEditorScreen(const Context& context) : Screen(context, "yg
     title_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     title_->setFixedWidth(232);
     items_->setFixedWidth(title_->width());
+    items_->wrapNames();
     grid_->setSheet({employees, dbf::allRows(employees), {}});
 
     body_ = group(Column{

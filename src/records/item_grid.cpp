@@ -3,6 +3,7 @@
 #include "ui/boxes.h"
 #include "ui/guard.h"
 #include "ui/theme.h"
+#include "ui/whole_text.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -119,9 +120,9 @@ public:
     bool readOnly = true;
 };
 
-class ItemGrid::Delegate : public QStyledItemDelegate {
+class ItemGrid::Delegate : public ui::WholeTextDelegate {
 public:
-    Delegate(ItemGrid* grid, ui::Desk& desk) : QStyledItemDelegate(grid), grid_(grid), desk_(desk) {}
+    Delegate(ItemGrid* grid, ui::Desk& desk) : WholeTextDelegate(grid), grid_(grid), desk_(desk) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {

@@ -7,7 +7,7 @@
 namespace tolvenar::ui {
 
 CellDelegate::CellDelegate(QObject* parent, EndEditHint afterEnter)
-    : QStyledItemDelegate(parent), afterEnter_(afterEnter)
+    : WholeTextDelegate(parent), afterEnter_(afterEnter)
 {
 }
 

@@ -53,8 +53,9 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        return role == Qt::DisplayRole && orientation == Qt::Horizontal ? headings_.value(section)
-                                                                        : QVariant();
+        // A heading may be an item's name, which a narrow column cuts.
+        const bool shown = role == Qt::DisplayRole || role == Qt::ToolTipRole;
+        return shown && orientation == Qt::Horizontal ? headings_.value(section) : QVariant();
     }
 
 private:
@@ -200,6 +201,11 @@ void ListView::setSizeHint(int width, int height)
 {
     sizeHint_ = {width, height};
     updateGeometry();
+}
+
+void ListView::wrapNames()
+{
+    wrapCells(this, verticalHeader()->defaultSectionSize());
 }
 
 QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

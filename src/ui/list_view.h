@@ -50,6 +50,8 @@ public:
     /// Whether its columns have widths of their own, through which it scrolls sideways.
     bool scrollsAmongColumns() const { return shares_.empty(); }
     void setSizeHint(int width, int height);
+    /// For a list of names, such as the items: a long one wraps, and its row grows to hold it.
+    void wrapNames();
     QSize sizeHint() const override { return sizeHint_; }
 
 signals:

@@ -1,10 +1,14 @@
 #include "browse_fixture.h"
 #include "ui/boxes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 namespace tolvenar::test {
 namespace {
@@ -194,6 +198,43 @@ TEST_F(Conditions, StartOverWhenTheItemsChange)
     dropItem(u"学历");
     EXPECT_EQ(states(), u"o- -- -- -- --"_s);
     EXPECT_EQ(find<ui::ChoiceBox>(box(1, "item"))->choices(), columnNames(store().employees()));
+}
+
+} // namespace
+} // namespace tolvenar::test
+
+namespace tolvenar::test {
+namespace {
+
+TEST_F(BrowseTest, AConditionOnALongItemOffersAndShowsItsNameWhole)
+{
+    useSample();
+    const QString chinese = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s;
+    const QString latin = u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"_s;
+    addItems(
+        {store::itemColumn(chinese, store::ItemKind::Text), store::itemColumn(latin, store::ItemKind::Text)});
+    open<browse::ConditionScreen>();
+    auto* item = find<ui::ChoiceBox>("condition1/item");
+    item->showPopup();
+    const QAbstractItemView* list = item->view();
+    for (const QString& name : {chinese, latin}) {
+        const int row = int(item->choices().indexOf(name));
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForIndex(list->model()->index(row, 0)).width());
+    }
+    screenshot("browse-conditions-long-list");
+    item->hidePopup();
+    // Once chosen, each stays whole in its tip, also while its row is locked.
+    pick("condition1/item", chinese);
+    type("condition1/value", u"甲");
+    pick("condition2/item", latin);
+    for (const auto& [box, name] : {std::pair("condition1/item", chinese), {"condition2/item", latin}}) {
+        auto* chosen = find<ui::ChoiceBox>(box);
+        EXPECT_TRUE(chosen->isCut());
+        QHelpEvent hover(QEvent::ToolTip, {5, 5}, chosen->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(chosen, &hover);
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), name);
+    }
+    screenshot("browse-conditions-long-chosen");
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "browse/condition_screen.h"
 #include "browse/outputs/item_choice.h"
 #include "outputs_fixture.h"
+#include "support/cut_cells.h"
 #include "support/readers.h"
 #include "support/workbooks.h"
+
+#include <QAbstractItemView>
+#include <QMdiSubWindow>
 
 namespace tolvenar::test {
 namespace {
@@ -42,6 +46,31 @@ protected:
         click("chosenItems");
     }
 };
+
+TEST_F(TableOutputs, BothItemGridsShowALongNameWholeAtEverySize)
+{
+    addItems({store::itemColumn(u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s,
+                                store::ItemKind::Text),
+              store::itemColumn(u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"_s,
+                                store::ItemKind::Memo)});
+    for (const QString& screen : {u"qbbgdy"_s, u"excel_xz"_s}) {
+        if (screen == u"qbbgdy")
+            openTablePrint();
+        else
+            openChosenItems();
+        auto* grid = find<QAbstractItemView>("items");
+        for (const int width : {1366, 700}) {
+            workspace().activeSubWindow()->resize(width, workspace().activeSubWindow()->height());
+            settle();
+            grid->scrollToBottom();
+            settle();
+            EXPECT_THAT(cutCells(grid), testing::IsEmpty()) << screen.toStdString() << " " << width;
+        }
+        screenshot(qPrintable(u"browse-long-items-"_s + screen));
+        closeScreen();
+        closeScreen();
+    }
+}
 
 TEST_F(TableOutputs, TablePrintChoosesItsLayoutByTheTicksAndOrdersThemAsNumbers)
 {

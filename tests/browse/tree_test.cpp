@@ -1,11 +1,13 @@
 #include "browse/tree_model.h"
 #include "browse_fixture.h"
+#include "support/cut_cells.h"
 #include "ui/boxes.h"
 #include "ui/date_boxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 
 namespace tolvenar::test {
@@ -126,6 +128,34 @@ TEST_F(Tree, NodesFollowTheItemsAndValuesThatExist)
 
     browse::TreeModel model(store().employees(), nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+TEST_F(Tree, LongNamesAndValuesWrapWithinThePaneAtEverySize)
+{
+    useSample();
+    const QString chinese = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s;
+    const QString latin = u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"_s;
+    addItems(
+        {store::itemColumn(chinese, store::ItemKind::Text), store::itemColumn(latin, store::ItemKind::Date)});
+    addEmployee(u"2026000001", u"欧阳娜仁其木格",
+                {{chinese, u"内蒙古自治区呼伦贝尔市鄂温克族自治旗巴彦托海镇一街十八号大院"}});
+    openScreen();
+    auto* tree = find<QTreeView>("tree");
+    tree->expand(node(userItems + u"按员工的"_s + chinese));
+    tree->expand(node(fixedItems + u"按员工的姓名和编号"_s));
+    for (const int width : {1366, 1024, 700}) {
+        workspace().activeSubWindow()->resize(width, workspace().activeSubWindow()->height());
+        settle();
+        for (const QString& path :
+             {userItems + u"按员工的"_s + latin,
+              fixedItems + u"按员工的姓名和编号/姓名【欧阳娜仁其木格】编号【2026000001】"_s}) {
+            tree->scrollTo(node(path));
+            settle();
+            EXPECT_THAT(cutCells(tree), testing::IsEmpty()) << width;
+        }
+        EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << width;
+    }
+    screenshot("browse-tree-long-names");
 }
 
 TEST_F(Tree, WhatHasGoneSinceTheTreeWasBuiltSelectsNothing)

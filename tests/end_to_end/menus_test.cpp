@@ -82,6 +82,10 @@ protected:
 
         action->trigger();
         settle();
+        // However the screen lies over it, the main window still shows its overview and its tips.
+        EXPECT_TRUE(window->findChild<QWidget*>("Cont_gsts1")->isVisible() &&
+                    window->findChild<QWidget*>("tips")->isVisible())
+            << action->text();
         QStringList shown;
         for (const ui::Screen* each : workspace().screens())
             shown.append(each->isVisible() ? each->objectName() : u"a hidden screen"_s);

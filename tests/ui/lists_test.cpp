@@ -1,11 +1,13 @@
 #include "support/screen_fixture.h"
 #include "ui/boxes.h"
+#include "ui/cell_delegate.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 #include "ui/scrolling.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollArea>
 #include <QTextDocumentFragment>
@@ -99,6 +101,33 @@ TEST_F(Lists, ACutCellOfAListShowsWholeInATipAndAWholeOneShowsNone)
     const auto cell = [&](int row) { return list->visualRect(list->model()->index(row, 0)).center(); };
     EXPECT_EQ(tipOf(list->viewport(), cell(0)), QString());
     EXPECT_EQ(tipOf(list->viewport(), cell(1)), longLatin);
+
+    // A grid whose cells are typed into, and a heading that names an item.
+    list->setItemDelegate(new CellDelegate(list));
+    EXPECT_EQ(tipOf(list->viewport(), cell(1)), longLatin);
+    list->setHeadings({longName}, 120);
+    list->setEntries({u"性别"_s});
+    EXPECT_EQ(tipOf(list->horizontalHeader()->viewport(), {10, 5}), longName);
+}
+
+TEST_F(Lists, AListOfNamesWrapsALongOneAndARunOfLatinLettersBreaksToo)
+{
+    auto* list = new ListView("names", {QString()});
+    list->wrapNames();
+    list->setParent(screen);
+    list->setGeometry(0, 0, 200, 400);
+    list->setEntries({u"性别"_s, longName, longLatin});
+    list->show();
+    settle();
+    const int line = list->fontMetrics().lineSpacing();
+    // 200 pixels hold some 13 characters, or 20 letters.
+    EXPECT_LT(list->rowHeight(0), 2 * line);
+    EXPECT_GE(list->rowHeight(1), 3 * line);
+    EXPECT_GE(list->rowHeight(2), 3 * line);
+
+    list->setGeometry(0, 0, 700, 400);
+    settle();
+    EXPECT_LT(list->rowHeight(1), 2 * line) << "measured again at the new width";
 }
 
 TEST_F(Lists, WhateverTakesTheFocusInsideAScrolledFormIsScrolledIntoView)

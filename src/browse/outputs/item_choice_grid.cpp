@@ -3,6 +3,7 @@
 #include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/layouts.h"
+#include "ui/whole_text.h"
 
 #include <QHeaderView>
 
@@ -21,7 +22,8 @@ ItemChoiceGrid::ItemChoiceGrid(const ItemChoice& choice) : QTableWidget(int(choi
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(32);
+    // A long name wraps, and its line grows to hold it.
+    wrapCells(this, 32);
     setSelectionMode(NoSelection);
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
