@@ -319,6 +319,17 @@ TEST_F(Kit, ADateShownOutsideTheTypedYearsStaysAsItStandsUntilAnotherIsTyped)
     press(Qt::Key_Tab);
     EXPECT_EQ(date->shownDate(), QDate(1985, 3, 15));
     EXPECT_EQ(date->text(), u"1985.03.15"_s);
+
+    // Picked in the calendar, the first day the box holds replaces a stored date before it, though the box
+    // already stands on that day in its place.
+    date->showDate(QDate(50, 1, 1));
+    QTest::mouseClick(date, Qt::LeftButton, {}, {date->width() - 8, date->height() / 2});
+    auto* calendar = date->calendarWidget();
+    ASSERT_TRUE(calendar->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(date->shownDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(date->text(), u"1900.01.01"_s);
 }
 
 TEST_F(Kit, APickerThatOffersItTakesAMonthAndDayInTheYearShown)
