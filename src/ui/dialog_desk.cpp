@@ -92,7 +92,9 @@ std::optional<QString> DialogDesk::askText(const QString& title, const QString& 
     QPushButton* cancel = pushButton(u"取消", "cancel");
     QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    fill(&dialog, Column{label(prompt), box, gap(spacing / 2), Row{stretch, accept, cancel}}, screenMargin);
+    // A prompt that names a clerk's item breaks as a caption does, so that the box stays on the screen.
+    fill(&dialog, Column{Caption::above(prompt), box, gap(spacing / 2), Row{stretch, accept, cancel}},
+         screenMargin);
     accept->setDefault(true);
     box->revisit();
     return runModal(dialog) == QDialog::Accepted ? std::optional(box->text()) : std::nullopt;

@@ -118,5 +118,25 @@ TEST_F(MessageBoxes, AShortTextNeedsNoScrollBarAndALongNameBreaksOnlyWhereItMust
         u"对不起，【QualificationAssessmentCommitteeReviewOpinionRecordABCDEFGHI】中的【1985.1O.15】不是日期，请按“2014.10.08”的样子输入！"_s);
 }
 
+TEST_F(MessageBoxes, APromptThatNamesALongItemKeepsTheInputBoxOnTheScreen)
+{
+    ui::DialogDesk desk;
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        const QRect screen = dialog->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(dialog->frameGeometry()))
+            << shown(dialog->frameGeometry()) << " on " << shown(screen);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(
+        desk.askText(
+            u"查询"_s,
+            u"请输入员工的【QualificationAssessmentCommitteeReviewOpinionRecordABCDEFGHI】（可只输入月和日）："_s,
+            {}),
+        std::nullopt);
+}
+
 } // namespace
 } // namespace tolvenar::test
