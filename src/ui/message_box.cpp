@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -115,6 +117,18 @@ void MessageBox::fitScreen()
     const int scrollBar = textBox_->verticalScrollBar()->sizeHint().width();
 
     QTextDocument* document = textBox_->document();
+    // A line set in by blanks is an entry of a list: what does not fit stands under its text, so that
+    // each entry can be told from the next.
+    const QFontMetricsF metrics(textBox_->font());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        const auto blanks = std::ranges::find_if(line, [](QChar c) { return c != u' ' && c != u'\u3000'; });
+        const qreal indent = metrics.horizontalAdvance(line.first(blanks - line.begin()));
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(indent);
+        format.setTextIndent(-indent);
+        QTextCursor(block).setBlockFormat(format);
+    }
     document->setTextWidth(-1);
     const int natural = int(std::ceil(document->idealWidth())) + 1;
     const auto heightAt = [&](int width) {

@@ -111,11 +111,16 @@ TEST_F(MessageBoxes, AShortTextNeedsNoScrollBarAndALongNameBreaksOnlyWhereItMust
             const int at = int(block.text().indexOf(typed));
             EXPECT_EQ(block.layout()->lineForTextPosition(at).lineNumber(),
                       block.layout()->lineForTextPosition(at + int(typed.size()) - 1).lineNumber());
+            // An entry of a list goes on under its own text.
+            const QTextLayout* entry = block.next().layout();
+            ASSERT_GT(entry->lineCount(), 1);
+            EXPECT_EQ(entry->lineAt(0).x(), 0);
+            EXPECT_GT(entry->lineAt(1).x(), 0);
         },
         Qt::Key_Return);
     desk.exclaim(
         Title::Gentle,
-        u"对不起，【QualificationAssessmentCommitteeReviewOpinionRecordABCDEFGHI】中的【1985.1O.15】不是日期，请按“2014.10.08”的样子输入！"_s);
+        u"对不起，【QualificationAssessmentCommitteeReviewOpinionRecordABCDEFGHI】中的【1985.1O.15】不是日期，请按“2014.10.08”的样子输入！\n  职工家庭主要成员及重要社会关系中的工作单位和职务名称备注职工家庭主要成员及重要社会关系中的工作单位和职务名称备注"_s);
 }
 
 TEST_F(MessageBoxes, APromptThatNamesALongItemKeepsTheInputBoxOnTheScreen)
