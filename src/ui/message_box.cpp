@@ -2,6 +2,7 @@
 
 #include "ui/layouts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -88,6 +89,9 @@ QAbstractButton* MessageBox::button(QDialogButtonBox::StandardButton which) cons
 void MessageBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // As a message box does, so that a screen reader reads it out and the system may sound.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     // The frame that the window system has given the box is known only now.
     const QRect room = screen()->availableGeometry();
     const QRect frame = frameGeometry();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -94,7 +95,12 @@ TEST_F(MessageBoxes, TabGoesFromButtonToButtonAndALetterPressesItsButton)
         },
         Qt::Key_Return);
     EXPECT_TRUE(desk.confirmLoss(Title::Special, u"您确定要删除吗？"_s));
-    inNextBox([](ui::MessageBox&) {}, Qt::Key_Y);
+    inNextBox(
+        [](ui::MessageBox& box) {
+            QTest::keyClick(box.focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::clipboard()->text(), u"您确定要删除吗？"_s);
+        },
+        Qt::Key_Y);
     EXPECT_TRUE(desk.confirmLoss(Title::Special, u"您确定要删除吗？"_s));
 }
 
