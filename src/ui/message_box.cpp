@@ -155,8 +155,10 @@ void MessageBox::fitScreen()
 void MessageBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
+        const QTextCursor selected = textBox_->textCursor();
         QApplication::clipboard()->setText(
-            textBox_->textCursor().hasSelection() ? textBox_->textCursor().selectedText() : text_);
+            selected.hasSelection() ? selected.selectedText().replace(QChar::ParagraphSeparator, u'\n')
+                                    : text_);
         return;
     }
     QScrollBar* bar = textBox_->verticalScrollBar();
