@@ -1,5 +1,7 @@
 #include "core/notice.h"
 
+#include <algorithm>
+
 namespace tolvenar {
 
 QString titleText(Title title)
@@ -16,6 +18,19 @@ QString titleText(Title title)
     case Title::Untitled: break;
     }
     return {};
+}
+
+QStringList listedLines(const QStringList& lines, qsizetype most)
+{
+    return listedLines(lines, lines.size(), most);
+}
+
+QStringList listedLines(const QStringList& first, qsizetype total, qsizetype most)
+{
+    if (total <= most)
+        return first;
+    const QStringList named = first.first(std::min(most, first.size()));
+    return named + QStringList{u"……另有%1项，不再一一列出。"_s.arg(total - named.size())};
 }
 
 } // namespace tolvenar

@@ -28,4 +28,13 @@ struct Notice {
     Icon icon = Icon::Information;
 };
 
+/// A list in a message names so many lines, and counts the rest.
+inline constexpr qsizetype mostListed = 10;
+
+/// The lines of a list as a message shows them: the first `most`, then "……另有N项，不再一一列出。" for the
+/// rest, so that no list makes a message without end.
+QStringList listedLines(const QStringList& lines, qsizetype most = mostListed);
+/// The same for a list of `total` lines of which only the first are at hand.
+QStringList listedLines(const QStringList& first, qsizetype total, qsizetype most);
+
 } // namespace tolvenar

@@ -1,24 +1,28 @@
 #include "docreg/wording.h"
 
 #include "core/gbk.h"
+#include "core/notice.h"
 
 namespace tolvenar::docreg::wording {
 namespace {
 
-/// So many lines are named; the rest are counted.
-constexpr qsizetype namedClashes = 10;
+/// A list's lines, each set in by two blanks and ended.
+QString indented(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : listedLines(lines))
+        text += u"  "_s + line + u'\n';
+    return text;
+}
 
 QString clashLines(const std::vector<NumberClash>& clashes, QStringView archived, QStringView live)
 {
-    QString lines;
-    for (qsizetype index = 0; index < qsizetype(clashes.size()) && index < namedClashes; ++index) {
-        const NumberClash& clash = clashes[size_t(index)];
-        lines += u"  %1【%2】：%3的〖%4〗，%5的〖%6〗\n"_s.arg(
-            describe(clash.kind).keyColumn, clash.key, archived, clash.archivedTitle, live, clash.liveTitle);
+    QStringList lines;
+    for (const NumberClash& clash : clashes) {
+        lines.append(u"%1【%2】：%3的〖%4〗，%5的〖%6〗"_s.arg(
+            describe(clash.kind).keyColumn, clash.key, archived, clash.archivedTitle, live, clash.liveTitle));
     }
-    if (clashes.size() > size_t(namedClashes))
-        lines += u"  ……共%1件\n"_s.arg(clashes.size());
-    return lines;
+    return indented(lines);
 }
 
 } // namespace
@@ -57,11 +61,11 @@ QString deletedNotice(const Document& document)
 QString archivedNumberQuestion(const Document& document, const std::vector<ArchivedCopy>& copies,
                                QStringView step)
 {
-    QString lines;
+    QStringList lines;
     for (const ArchivedCopy& copy : copies)
-        lines += u"  【%1年度】归档的文件标题为〖%2〗\n"_s.arg(copy.year).arg(copy.title);
+        lines.append(u"【%1年度】归档的文件标题为〖%2〗"_s.arg(copy.year).arg(copy.title));
     return u"%1为【%2】的文件，已经归档了！\n%3同一编号的文件，浏览和调档时只能见到其中一件；\n同一年度再归档时，归档的文件将被【覆盖】。\n您确定仍要用这个编号【%4】吗？"_s
-        .arg(describe(document.kind).keyColumn, document.key(), lines, step);
+        .arg(describe(document.kind).keyColumn, document.key(), indented(lines), step);
 }
 
 QString replaceArchivedQuestion(const QString& year, const std::vector<NumberClash>& clashes)

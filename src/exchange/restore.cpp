@@ -396,11 +396,7 @@ std::optional<QStringList> restoreData(store::Store& store, const QString& folde
 
 QString listedLosses(const QStringList& lines)
 {
-    constexpr int listed = 8;
-    if (lines.size() <= listed)
-        return lines.join(u'\n');
-    return (lines.first(listed) + QStringList{u"……另有%1项，不再一一列出。"_s.arg(lines.size() - listed)})
-        .join(u'\n');
+    return listedLines(lines, 8).join(u'\n');
 }
 
 } // namespace tolvenar::exchange

@@ -5,6 +5,7 @@
 #include "ui/file_dialog.h"
 #include "ui/icons.h"
 #include "ui/layouts.h"
+#include "ui/message_box.h"
 #include "ui/modal.h"
 #include "ui/print_dialogs.h"
 #include "ui/style_sheet.h"
@@ -13,7 +14,6 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -21,19 +21,20 @@
 namespace tolvenar::ui {
 namespace {
 
-int showMessage(QWidget* window, Title title, const QString& text, const QIcon& icon,
-                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault)
+using Button = QDialogButtonBox::StandardButton;
+
+/// The standard button that the clerk pressed; the escape button's when the box was closed otherwise.
+Button showMessage(QWidget* window, Title title, const QString& text, const QIcon& icon,
+                   QDialogButtonBox::StandardButtons buttons, Button byDefault)
 {
-    QMessageBox box(QMessageBox::NoIcon, titleText(title), text, buttons, window);
+    MessageBox box(window, titleText(title), text, buttons, byDefault,
+                   buttons.testFlag(Button::No) ? Button::No : Button::Ok);
     if (!window)
         applyStyleSheet(&box);
-    // Messages quote what the clerk typed, which must never be taken for markup.
-    box.setTextFormat(Qt::PlainText);
     box.setIconPixmap(icon.pixmap(QSize(36, 36), box.devicePixelRatio()));
-    box.setDefaultButton(byDefault);
-    box.setEscapeButton(buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
-    styled(box.defaultButton(), Look::Primary);
-    return runModal(box);
+    styled(box.button(byDefault), Look::Primary);
+    runModal(box);
+    return Button(box.answer());
 }
 
 } // namespace
@@ -45,9 +46,8 @@ DialogDesk::~DialogDesk()
 
 bool DialogDesk::ask(Title title, const QString& question, Answer byDefault)
 {
-    return showMessage(window_, title, question, icon("question", colors::accent),
-                       QMessageBox::Yes | QMessageBox::No,
-                       byDefault == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+    return showMessage(window_, title, question, icon("question", colors::accent), Button::Yes | Button::No,
+                       byDefault == Answer::Yes ? Button::Yes : Button::No) == Button::Yes;
 }
 
 void DialogDesk::tell(const Notice& notice)
@@ -55,7 +55,7 @@ void DialogDesk::tell(const Notice& notice)
     const QIcon picture = notice.icon == Icon::Stop          ? icon("stop", colors::danger)
                           : notice.icon == Icon::Exclamation ? icon("exclamation", colors::warning)
                                                              : icon("information", colors::accent);
-    showMessage(window_, notice.title, notice.text, picture, QMessageBox::Ok, QMessageBox::Ok);
+    showMessage(window_, notice.title, notice.text, picture, Button::Ok, Button::Ok);
 }
 
 void DialogDesk::flash(const QString& text, std::chrono::milliseconds duration)
@@ -92,7 +92,9 @@ std::optional<QString> DialogDesk::askText(const QString& title, const QString& 
     QPushButton* cancel = pushButton(u"取消", "cancel");
     QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    fill(&dialog, Column{label(prompt), box, gap(spacing / 2), Row{stretch, accept, cancel}}, screenMargin);
+    // A prompt that names a clerk's item breaks as a caption does, so that the box stays on the screen.
+    fill(&dialog, Column{Caption::above(prompt), box, gap(spacing / 2), Row{stretch, accept, cancel}},
+         screenMargin);
     accept->setDefault(true);
     box->revisit();
     return runModal(dialog) == QDialog::Accepted ? std::optional(box->text()) : std::nullopt;

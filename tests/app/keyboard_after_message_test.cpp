@@ -2,12 +2,12 @@
 #include "docreg/tables.h"
 #include "support/main_window_fixture.h"
 #include "ui/dialog_desk.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -41,7 +41,7 @@ protected:
     {
         auto* waiting = new QTimer(window);
         waiting->callOnTimeout([this, waiting, key] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<ui::MessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             waiting->deleteLater();

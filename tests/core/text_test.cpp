@@ -1,6 +1,7 @@
 #include "core/dates.h"
 #include "core/errors.h"
 #include "core/gbk.h"
+#include "core/notice.h"
 #include "support/checks.h"
 #include "support/folders.h"
 #include "support/readers.h"
@@ -130,6 +131,24 @@ TEST(Gbk, CutsAndSearchesBetweenCharacters)
     EXPECT_FALSE(gbk::contains(gbk::encode(u"丂"), "@"));
     EXPECT_TRUE(gbk::contains(gbk::encode(u"丂@"), "@"));
     EXPECT_FALSE(gbk::contains(text, text.substr(2, 2)));
+}
+
+TEST(Messages, AListNamesItsFirstLinesAndCountsTheRest)
+{
+    const auto numbered = [](int count) {
+        QStringList lines;
+        for (int line = 1; line <= count; ++line)
+            lines.append(QString::number(line));
+        return lines;
+    };
+    const QString more = u"……另有%1项，不再一一列出。"_s;
+    EXPECT_EQ(listedLines({}), QStringList());
+    EXPECT_EQ(listedLines(numbered(mostListed)), numbered(mostListed));
+    EXPECT_EQ(listedLines(numbered(mostListed + 1)), numbered(mostListed) + QStringList{more.arg(1)});
+    EXPECT_EQ(listedLines(numbered(100'000), 8), numbered(8) + QStringList{more.arg(99'992)});
+    // Only the first lines at hand, out of many.
+    EXPECT_EQ(listedLines(numbered(10), 250, 10), numbered(10) + QStringList{more.arg(240)});
+    EXPECT_EQ(listedLines(numbered(3), 3, 10), numbered(3));
 }
 
 TEST(Dates, ATypedDateIsReadWholeInItsFourFormsAndItsYears)

@@ -1,6 +1,7 @@
 #include "browse/outputs/employee_workbook.h"
 
 #include "core/dates.h"
+#include "core/notice.h"
 #include "store/items.h"
 
 #include <numeric>
@@ -60,21 +61,19 @@ sheet::Workbook EmployeeExport::workbook(QDate today) const
 
 QString EmployeeExport::report(const sheet::WrittenWorkbook& written) const
 {
-    constexpr size_t mostNamed = 10;
-
-    QStringList lines{written.nameLine()};
-    if (!written.cutCells.empty())
-        lines.append(u"以下内容太长，表格中只有前%1个字："_s.arg(sheet::mostCharactersInCell));
-    for (const sheet::Range& cell :
-         std::span(written.cutCells).first(std::min(mostNamed, written.cutCells.size()))) {
+    QStringList cut;
+    const qsizetype total = qsizetype(written.cutCells.size());
+    for (const sheet::Range& cell : std::span(written.cutCells).first(size_t(std::min(total, mostListed)))) {
         const dbf::Table& employees = selection.employees;
         const int row = selection.rows.at(cell.top - firstDataRow);
-        lines.append(u"【%1】（员工编号：%2）的【%3】"_s.arg(employees.text(row, store::NameColumn),
-                                                             employees.text(row, store::NumberColumn),
-                                                             employees.column(columns[cell.left - 1]).name));
+        cut.append(u"【%1】（员工编号：%2）的【%3】"_s.arg(employees.text(row, store::NameColumn),
+                                                           employees.text(row, store::NumberColumn),
+                                                           employees.column(columns[cell.left - 1]).name));
     }
-    if (written.cutCells.size() > mostNamed)
-        lines.append(u"……共%1处"_s.arg(written.cutCells.size()));
+    QStringList lines{written.nameLine()};
+    if (!cut.isEmpty())
+        lines.append(u"以下内容太长，表格中只有前%1个字："_s.arg(sheet::mostCharactersInCell));
+    lines.append(listedLines(cut, total, mostListed));
     return lines.join(u'\n');
 }
 
