@@ -1,4 +1,5 @@
 #include "browse_fixture.h"
+#include "support/long_names.h"
 #include "ui/boxes.h"
 
 #include <QAbstractItemView>
@@ -209,8 +210,8 @@ namespace {
 TEST_F(BrowseTest, AConditionOnALongItemOffersAndShowsItsNameWhole)
 {
     useSample();
-    const QString chinese = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s;
-    const QString latin = u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"_s;
+    const QString& chinese = longChineseItem;
+    const QString& latin = longLatinItem;
     addItems(
         {store::itemColumn(chinese, store::ItemKind::Text), store::itemColumn(latin, store::ItemKind::Text)});
     open<browse::ConditionScreen>();
