@@ -142,10 +142,7 @@ TEST_F(Conditions, ADateIsTakenAsTypedEvenAsItWasOrRefusedByItsRow)
         {"day", u"32", u"日【32】不是0到31之间的整数"},
     };
     for (const auto& [part, typed, refusal] : refusals) {
-        type(box(1, part), typed);
-        desk.willBeTold(refusal);
-        click("confirm");
-        EXPECT_TRUE(find(box(1, part))->hasFocus());
+        typeRefused(box(1, part), typed, "confirm", refusal);
         press(Qt::Key_Escape);
     }
     type(box(1, "year"), u"1966");
