@@ -82,4 +82,17 @@ private:
     std::unique_ptr<QWidget> window_;
 };
 
+/// The sample data, and a screen open on it from the start.
+template <typename ScreenType>
+class SampleScreenTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        useSample();
+        screen = open<ScreenType>();
+    }
+
+    ScreenType* screen = nullptr;
+};
+
 } // namespace tolvenar::test

@@ -53,16 +53,7 @@ public:
     ComboBox* combo = new ComboBox("combo", 60, {u"汉族"_s, longLatin});
 };
 
-class Lists : public ScreenTest {
-protected:
-    void SetUp() override
-    {
-        useSample();
-        screen = open<NarrowScreen>();
-    }
-
-    NarrowScreen* screen = nullptr;
-};
+using Lists = SampleScreenTest<NarrowScreen>;
 
 TEST_F(Lists, ADropDownsListIsAsWideAsItsLongestChoiceAndACutChoiceEndsInDotsAndShowsWholeInATip)
 {
