@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 
 namespace tolvenar::exchange {
 namespace {
@@ -186,26 +187,39 @@ void requireStorableCells(const dbf::Table& target, const XlsSheet& sheet,
     }
 }
 
+namespace {
+
+/// A count line, the one for more values than are listed or the one for all of them, then a line for
+/// each value listed.
+void appendListed(QStringList& lines, qint64 count, const std::vector<CutValue>& listed,
+                  const QString& someListed, const QString& allListed,
+                  const std::function<QString(const CutValue&)>& line)
+{
+    if (count == 0)
+        return;
+    lines.append(count > std::ssize(listed)
+                     ? someListed.arg(QString::number(count), QString::number(listed.size()))
+                     : allListed.arg(count));
+    for (const CutValue& value : listed)
+        lines.append(line(value));
+}
+
+} // namespace
+
 QString cutNotice(const CutValues& cut)
 {
     QStringList lines;
-    if (cut.count > 0) {
-        lines.append(cut.count > std::ssize(cut.first)
-                         ? u"其中有%1项内容超出了项目的宽度，超出的部分已截去。前%2项是："_s.arg(
-                               QString::number(cut.count), QString::number(cut.first.size()))
-                         : u"其中有%1项内容超出了项目的宽度，超出的部分已截去："_s.arg(cut.count));
-        for (const CutValue& value : cut.first)
-            lines.append(u"Excel表格%1【%2】"_s.arg(cellName(value.row, value.sheetColumn), value.item));
-    }
-    if (cut.noDateCount > 0) {
-        lines.append(cut.noDateCount > std::ssize(cut.firstNoDates)
-                         ? u"其中有%1项日期项目的内容不是日期，没有导入。前%2项是："_s.arg(
-                               QString::number(cut.noDateCount), QString::number(cut.firstNoDates.size()))
-                         : u"其中有%1项日期项目的内容不是日期，没有导入："_s.arg(cut.noDateCount));
-        for (const CutValue& value : cut.firstNoDates)
-            lines.append(u"Excel表格%1【%2】中的【%3】"_s.arg(cellName(value.row, value.sheetColumn),
-                                                              value.item, value.text));
-    }
+    appendListed(lines, cut.count, cut.first,
+                 u"其中有%1项内容超出了项目的宽度，超出的部分已截去。前%2项是："_s,
+                 u"其中有%1项内容超出了项目的宽度，超出的部分已截去："_s, [](const CutValue& value) {
+                     return u"Excel表格%1【%2】"_s.arg(cellName(value.row, value.sheetColumn), value.item);
+                 });
+    appendListed(lines, cut.noDateCount, cut.firstNoDates,
+                 u"其中有%1项日期项目的内容不是日期，没有导入。前%2项是："_s,
+                 u"其中有%1项日期项目的内容不是日期，没有导入："_s, [](const CutValue& value) {
+                     return u"Excel表格%1【%2】中的【%3】"_s.arg(cellName(value.row, value.sheetColumn),
+                                                                 value.item, value.text);
+                 });
     return lines.join(u'\n');
 }
 

@@ -1,4 +1,5 @@
 #include "browse_fixture.h"
+#include "support/long_names.h"
 #include "ui/boxes.h"
 
 #include <QAbstractItemView>
@@ -141,10 +142,7 @@ TEST_F(Conditions, ADateIsTakenAsTypedEvenAsItWasOrRefusedByItsRow)
         {"day", u"32", u"日【32】不是0到31之间的整数"},
     };
     for (const auto& [part, typed, refusal] : refusals) {
-        type(box(1, part), typed);
-        desk.willBeTold(refusal);
-        click("confirm");
-        EXPECT_TRUE(find(box(1, part))->hasFocus());
+        typeRefused(box(1, part), typed, "confirm", refusal);
         press(Qt::Key_Escape);
     }
     type(box(1, "year"), u"1966");
@@ -209,8 +207,8 @@ namespace {
 TEST_F(BrowseTest, AConditionOnALongItemOffersAndShowsItsNameWhole)
 {
     useSample();
-    const QString chinese = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s;
-    const QString latin = u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"_s;
+    const QString& chinese = longChineseItem;
+    const QString& latin = longLatinItem;
     addItems(
         {store::itemColumn(chinese, store::ItemKind::Text), store::itemColumn(latin, store::ItemKind::Text)});
     open<browse::ConditionScreen>();

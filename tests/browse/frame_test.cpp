@@ -2,6 +2,7 @@
 #include "browse/slideshow_screen.h"
 #include "browse_fixture.h"
 #include "core/gbk.h"
+#include "support/long_names.h"
 #include "support/readers.h"
 #include "support/shown_values.h"
 #include "ui/boxes.h"
@@ -32,7 +33,7 @@ protected:
     void expectLongValuesWhole(const char* picture)
     {
         const QString number = u"1234567890"_s;
-        const QString birthplace = u"内蒙古自治区呼伦贝尔市鄂温克族自治旗巴彦托海镇一街十八号大院"_s;
+        const QString& birthplace = longChineseValue;
         useSample();
         addEmployee(number, u"欧阳娜仁其木格",
                     {{u"籍贯", birthplace}, {u"身份证号码", u"612424199103220000"}});
@@ -107,7 +108,7 @@ TEST_F(Frame, ALongValueIsReadWholeInTheListAndTheRecordOfTheConditions)
 
 TEST_F(Frame, OnASmallDisplayTheRecordGoesTwoSlotsARowAndALongNameWraps)
 {
-    const QString name = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s;
+    const QString& name = longChineseItem;
     const QString unit = u"黑龙江省佳木斯市友谊县友谊镇兴隆工业园区第二十四号厂第四车间"_s;
     useSample();
     addItems({store::itemColumn(name, ItemKind::Text)});

@@ -2,6 +2,7 @@
 #include "browse/outputs/item_choice.h"
 #include "outputs_fixture.h"
 #include "support/cut_cells.h"
+#include "support/long_names.h"
 #include "support/readers.h"
 #include "support/workbooks.h"
 
@@ -49,10 +50,8 @@ protected:
 
 TEST_F(TableOutputs, BothItemGridsShowALongNameWholeAtEverySize)
 {
-    addItems({store::itemColumn(u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s,
-                                store::ItemKind::Text),
-              store::itemColumn(u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"_s,
-                                store::ItemKind::Memo)});
+    addItems({store::itemColumn(longChineseItem, store::ItemKind::Text),
+              store::itemColumn(longLatinItem, store::ItemKind::Memo)});
     for (const QString& screen : {u"qbbgdy"_s, u"excel_xz"_s}) {
         if (screen == u"qbbgdy")
             openTablePrint();

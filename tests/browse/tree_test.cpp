@@ -1,6 +1,7 @@
 #include "browse/tree_model.h"
 #include "browse_fixture.h"
 #include "support/cut_cells.h"
+#include "support/long_names.h"
 #include "ui/boxes.h"
 #include "ui/date_boxes.h"
 
@@ -133,12 +134,11 @@ TEST_F(Tree, NodesFollowTheItemsAndValuesThatExist)
 TEST_F(Tree, LongNamesAndValuesWrapWithinThePaneAtEverySize)
 {
     useSample();
-    const QString chinese = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s;
-    const QString latin = u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"_s;
+    const QString& chinese = longChineseItem;
+    const QString& latin = longLatinItem;
     addItems(
         {store::itemColumn(chinese, store::ItemKind::Text), store::itemColumn(latin, store::ItemKind::Date)});
-    addEmployee(u"2026000001", u"欧阳娜仁其木格",
-                {{chinese, u"内蒙古自治区呼伦贝尔市鄂温克族自治旗巴彦托海镇一街十八号大院"}});
+    addEmployee(u"2026000001", u"欧阳娜仁其木格", {{chinese, longChineseValue}});
     openScreen();
     auto* tree = find<QTreeView>("tree");
     tree->expand(node(userItems + u"按员工的"_s + chinese));

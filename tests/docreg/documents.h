@@ -10,6 +10,16 @@ namespace tolvenar::test {
 using docreg::Document;
 using docreg::Kind;
 
+/// A new program folder that holds the register's tables.
+class RegisterTablesTest : public StoreTest {
+protected:
+    void SetUp() override
+    {
+        useNewFolder();
+        docreg::prepareTables(store());
+    }
+};
+
 /// A document with a key, a title and these further texts by column.
 inline Document document(Kind kind, QStringView key, QStringView title = u"通知",
                          const std::vector<std::pair<QStringView, QStringView>>& texts = {})

@@ -11,14 +11,12 @@ using namespace docreg;
 constexpr Kind in = Kind::Incoming;
 constexpr Kind out = Kind::Outgoing;
 
-class KilledSteps : public StoreTest {
-protected:
-    void SetUp() override
-    {
-        useNewFolder();
-        prepareTables(store());
-    }
-};
+using KilledSteps = RegisterTablesTest;
+
+void archive2024(store::Store& store)
+{
+    archiveYear(store, 2024, noClashExpected);
+}
 
 TEST_F(KilledSteps, AKilledArchiveLeavesTheYearArchivedOrNotAtAll)
 {
@@ -29,19 +27,7 @@ TEST_F(KilledSteps, AKilledArchiveLeavesTheYearArchivedOrNotAtAll)
     const QString left = outside(u"left"_s);
     const QString folder = archiveFolder(2024);
 
-    int kills = 0;
-    for (int killedAt = 0;; ++killedAt) {
-        SCOPED_TRACE(killedAt);
-        layDown(before, root());
-        KilledProgram disk(root(), left, killedAt);
-        try {
-            store::Store killed(root(), disk, clock);
-            archiveYear(killed, 2024, noClashExpected);
-            break;
-        } catch (const KilledProgram::Killed&) {
-            ++kills;
-        }
-
+    const int kills = killAtEachOperation(before, root(), left, clock, archive2024, [&] {
         store::Store started(left, files, clock);
         started.recover();
         EXPECT_EQ(leftovers(left), QStringList());
@@ -53,7 +39,7 @@ TEST_F(KilledSteps, AKilledArchiveLeavesTheYearArchivedOrNotAtAll)
             EXPECT_EQ(contentOf(started, in, archiveTable(2024, in)), u"202400001:甲文件"_s);
             EXPECT_EQ(contentOf(started, out, archiveTable(2024, out)), u"机厂[2024]1号:乙文件"_s);
         }
-    }
+    });
     EXPECT_GT(kills, 10);
 }
 
@@ -78,24 +64,17 @@ TEST_F(KilledSteps, RecoveryKeepsAFolderThatStoodBeforeOrThatTheClerkFilled)
          }},
     };
     for (const auto& [what, beforeTheStep, beforeTheStart] : cases) {
-        for (int killedAt = 0;; ++killedAt) {
-            SCOPED_TRACE(what);
-            SCOPED_TRACE(killedAt);
-            layDown(before, root());
-            beforeTheStep();
-            KilledProgram disk(root(), left, killedAt);
-            try {
-                store::Store killed(root(), disk, clock);
-                archiveYear(killed, 2024, noClashExpected);
-                break;
-            } catch (const KilledProgram::Killed&) {
-            }
-            const bool stood = QFileInfo(left + folder).isDir();
-            beforeTheStart();
-            store::Store started(left, files, clock);
-            started.recover();
-            EXPECT_EQ(QFileInfo(left + folder).isDir(), stood);
-        }
+        SCOPED_TRACE(what);
+        killAtEachOperation(
+            before, root(), left, clock, archive2024,
+            [&] {
+                const bool stood = QFileInfo(left + folder).isDir();
+                beforeTheStart();
+                store::Store started(left, files, clock);
+                started.recover();
+                EXPECT_EQ(QFileInfo(left + folder).isDir(), stood);
+            },
+            beforeTheStep);
     }
 }
 

@@ -382,9 +382,7 @@ TEST_F(RegisterScreen, SlipDatesAreTheOnesTypedOrRefusedByTheirBox)
         {"Spinner6", u"32", u"【发文时间】中的日【32】不是1到31之间的整数"},
     };
     for (const auto& [box, typed, refusal] : refusals) {
-        type(box, typed);
-        refused("Cmd_pb1", refusal);
-        EXPECT_TRUE(find(box)->hasFocus()) << box;
+        typeRefused(box, typed, "Cmd_pb1", refusal);
         if (box == std::string_view("Spinner1")) {
             find("Edit1")->setFocus(Qt::MouseFocusReason);
             screenshot("docreg-year-refused");

@@ -17,14 +17,8 @@ using namespace docreg;
 constexpr Kind in = Kind::Incoming;
 constexpr Kind out = Kind::Outgoing;
 
-class Register : public StoreTest {
+class Register : public RegisterTablesTest {
 protected:
-    void SetUp() override
-    {
-        useNewFolder();
-        prepareTables(store());
-    }
-
     void add(Kind kind, QStringView key, QStringView title = u"通知", int year = 2026)
     {
         appendUnchecked(store(), document(kind, key, title), year);

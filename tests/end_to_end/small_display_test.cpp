@@ -81,28 +81,34 @@ protected:
         return name + QString(60 - name.size(), u'Z');
     }
 
-    static inline const std::pair<QString, store::ItemKind> longItems[] = {
-        {u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s, store::ItemKind::Text},
-        {latinName(u"Ab"), store::ItemKind::Text},
-        {u"乙类岗位技能鉴定结果与年度考核综合评定等级说明书及其全部附件"_s, store::ItemKind::Text},
-        {latinName(u"Cd"), store::ItemKind::Text},
-        {u"丙种特殊工种上岗资格证书编号及发证机关全称登记表格的备注栏目"_s, store::ItemKind::Text},
-        {latinName(u"Ef"), store::ItemKind::Text},
-        {u"丁等安全生产责任事故调查处理结论及整改措施落实情况的书面说明"_s, store::ItemKind::Text},
-        {latinName(u"Gh"), store::ItemKind::Text},
-        {u"戊级继续教育培训学时登记与学分认定结果的汇总说明及其备查材料"_s, store::ItemKind::Text},
-        {latinName(u"Ij"), store::ItemKind::Text},
-        {u"己类专业技术人员职业资格证书取得时间与发证单位全称的登记事项"_s, store::ItemKind::Date},
-        {latinName(u"Kl"), store::ItemKind::Date},
-        {u"庚种外派驻外工作经历及驻在国家和地区名称与任职时间的说明记录"_s, store::ItemKind::Text},
-        {latinName(u"Mn"), store::ItemKind::Text},
-        {u"辛等奖励与惩处情况记录及批准机关名称和文件编号的登记备查事项"_s, store::ItemKind::Text},
-        {latinName(u"Op"), store::ItemKind::Text},
-        {u"壬级个人重大事项报告内容及组织审核意见与处理结果的记录和说明"_s, store::ItemKind::Memo},
-        {latinName(u"Qr"), store::ItemKind::Memo},
-        {u"癸类家庭主要成员及重要社会关系的姓名工作单位和职务的登记说明"_s, store::ItemKind::Memo},
-        {latinName(u"St"), store::ItemKind::Memo},
-    };
+    /// Each Chinese name and after it a Latin one of the same kind.
+    static std::vector<std::pair<QString, store::ItemKind>> longItemsOf()
+    {
+        using Kind = store::ItemKind;
+        const struct {
+            QString chinese;
+            QStringView latin;
+            Kind kind;
+        } pairs[] = {
+            {u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s, u"Ab", Kind::Text},
+            {u"乙类岗位技能鉴定结果与年度考核综合评定等级说明书及其全部附件"_s, u"Cd", Kind::Text},
+            {u"丙种特殊工种上岗资格证书编号及发证机关全称登记表格的备注栏目"_s, u"Ef", Kind::Text},
+            {u"丁等安全生产责任事故调查处理结论及整改措施落实情况的书面说明"_s, u"Gh", Kind::Text},
+            {u"戊级继续教育培训学时登记与学分认定结果的汇总说明及其备查材料"_s, u"Ij", Kind::Text},
+            {u"己类专业技术人员职业资格证书取得时间与发证单位全称的登记事项"_s, u"Kl", Kind::Date},
+            {u"庚种外派驻外工作经历及驻在国家和地区名称与任职时间的说明记录"_s, u"Mn", Kind::Text},
+            {u"辛等奖励与惩处情况记录及批准机关名称和文件编号的登记备查事项"_s, u"Op", Kind::Text},
+            {u"壬级个人重大事项报告内容及组织审核意见与处理结果的记录和说明"_s, u"Qr", Kind::Memo},
+            {u"癸类家庭主要成员及重要社会关系的姓名工作单位和职务的登记说明"_s, u"St", Kind::Memo},
+        };
+        std::vector<std::pair<QString, store::ItemKind>> items;
+        for (const auto& [chinese, latin, kind] : pairs) {
+            items.emplace_back(chinese, kind);
+            items.emplace_back(latinName(latin), kind);
+        }
+        return items;
+    }
+    static inline const std::vector<std::pair<QString, store::ItemKind>> longItems = longItemsOf();
     static inline const QString chineseValues[] = {
         u"内蒙古自治区呼伦贝尔市鄂温克族自治旗巴彦托海镇一街十八号大院"_s,
         u"黑龙江省佳木斯市友谊县友谊镇兴隆工业园区第二十四号厂第四车间"_s,

@@ -105,10 +105,7 @@ TEST_F(CountedRows, EveryTableOfTheDataFolderOrABackupIsRefusedWhenItCountsARowT
             continue; // made again at start-up
         const QString inDataFolder = store().path(u"datas/"_s + name);
         writeFile(inDataFolder, oneShort);
-        const FolderImage damaged = imageOf(root());
-        store::Store starting(root(), files, clock);
-        EXPECT_THAT(refusalOf([&] { store::prepareDataFolder(starting); }), HasText(inDataFolder));
-        EXPECT_EQ(differences(imageOf(root()), damaged), QStringList());
+        EXPECT_THAT(refusedStart(), HasText(inDataFolder));
         writeFile(inDataFolder, whole);
     }
 }

@@ -213,10 +213,7 @@ TEST_F(IncomingValues, ARowMarkedNeitherLiveNorDeletedIsRefusedWhereverTheTableI
         const QString inDataFolder = store().path(tables::qirnxszk.tableFile());
         const Bytes whole = readFile(inDataFolder);
         writeFile(inDataFolder, employees);
-        const FolderImage damaged = imageOf(root());
-        store::Store starting(root(), files, clock);
-        EXPECT_THAT(refusalOf([&] { store::prepareDataFolder(starting); }), HasText(inDataFolder));
-        EXPECT_EQ(differences(imageOf(root()), damaged), QStringList());
+        EXPECT_THAT(refusedStart(), HasText(inDataFolder));
         writeFile(inDataFolder, whole);
     }
 }

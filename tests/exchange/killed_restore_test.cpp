@@ -7,8 +7,6 @@
 
 #include <QDir>
 
-#include <filesystem>
-
 namespace tolvenar::test {
 namespace {
 
@@ -54,35 +52,22 @@ protected:
 
 TEST_F(KilledRestore, AKillAtAnyMomentLeavesTheOldDataOrTheRestoredAndNothingElse)
 {
-    const FolderImage start = imageOf(root());
-    int kills = 0;
-    for (int killedAt = 0;; ++killedAt) {
-        SCOPED_TRACE(killedAt);
-        layDown(start, root());
-        KilledProgram disk(root(), left, killedAt);
-        try {
-            store::Store killed(root(), disk, clock);
+    const int kills = killAtEachOperation(
+        imageOf(root()), root(), left, clock,
+        [&](store::Store& killed) {
             ASSERT_TRUE(restoreData(killed, backup, {}, [](const QString&) { return true; }));
-            break;
-        } catch (const KilledProgram::Killed&) {
-            ++kills;
-        }
-        const QStringList names = namesIn(left);
-        EXPECT_TRUE(names == before || names == restored) << names.join(u' ').toStdString();
-        EXPECT_EQ(leftovers(left), QStringList());
-    }
+        },
+        [&] {
+            const QStringList names = namesIn(left);
+            EXPECT_TRUE(names == before || names == restored) << names.join(u' ').toStdString();
+            EXPECT_EQ(leftovers(left), QStringList());
+        });
     EXPECT_GT(kills, 20);
     EXPECT_EQ(leftovers(root()), QStringList());
 }
 
 TEST_F(KilledRestore, WhatIsTriedOutWhileTheQuestionIsOpenLiesInTheProgramFolderAndGoesAtTheNextStart)
 {
-    const auto copy = [](const QString& from, const QString& to) {
-        std::filesystem::remove_all(QFile(to).filesystemFileName());
-        std::filesystem::copy(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::copy_symlinks);
-    };
     // Nothing goes where the clerk does not look.
     const QString temporary = outside(u"temporary"_s);
     const std::optional<QByteArray> temporaryBefore =
@@ -93,7 +78,7 @@ TEST_F(KilledRestore, WhatIsTriedOutWhileTheQuestionIsOpenLiesInTheProgramFolder
     const bool answered = restoreData(store(), backup, {}, [&](const QString& loss) {
                               EXPECT_THAT(loss, HasText(u"本厂备注"_s));
                               // The power fails while the question is open.
-                              copy(root(), left);
+                              copyFolder(root(), left);
                               whileAsked = leftovers(left);
                               temporaryWhileAsked = QDir(temporary).entryList(
                                   QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

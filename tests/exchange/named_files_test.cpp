@@ -87,11 +87,7 @@ TEST_F(NamedFiles, ADamagedContainerIsNamedAsTheContainer)
                     AllOf(HasText(backup + u"/qirnbase.DBC】"_s), HasText(backup + u"/QIRNXSZK.DBF】"_s)));
 
         layDown(image, store().path(store::dataFolder));
-        const FolderImage before = imageOf(root());
-        store::Store starting(root(), files, clock);
-        EXPECT_THAT(refusalOf([&] { store::prepareDataFolder(starting); }),
-                    HasText(store().path(u"datas/qirnbase.dbc"_s) + u'】'));
-        EXPECT_EQ(differences(imageOf(root()), before), QStringList());
+        EXPECT_THAT(refusedStart(), HasText(store().path(u"datas/qirnbase.dbc"_s) + u'】'));
     }
 }
 

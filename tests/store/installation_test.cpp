@@ -99,6 +99,7 @@ TEST_F(Installation, DamageStopsTheStartAndNamesTheFile)
         {u"GXHSHEZHI.DBF"_s, [](Bytes& file) { file[4] = 0; }, u"GXHSHEZHI.DBF"_s},
     };
     for (const auto& [name, damage, named] : cases) {
+        SCOPED_TRACE(name);
         copySample(u"folder-current"_s);
         FolderImage image = imageOf(root());
         if (damage)
@@ -106,10 +107,7 @@ TEST_F(Installation, DamageStopsTheStartAndNamesTheFile)
         else
             image.erase(u"DATAS/"_s + name);
         layDown(image, root());
-
-        Store store(root(), files, clock);
-        EXPECT_THAT(refusalOf([&] { prepareDataFolder(store); }), HasText(named));
-        EXPECT_EQ(differences(imageOf(root()), image), QStringList()) << name;
+        EXPECT_THAT(refusedStart(), HasText(named));
     }
 }
 
@@ -127,13 +125,9 @@ TEST_F(Installation, ALinkAtATablesNameStopsTheStartByNameAndNothingIsWrittenThr
                 if (QFileInfo::exists(path))
                     QFile::rename(path, victims + u"/file"_s);
                 plant(path, what, victims);
-                const FolderImage program = imageOf(root());
                 const FolderImage outsideBefore = imageOf(victims);
-
-                Store store(root(), files, clock);
-                EXPECT_THAT(refusalOf([&] { prepareDataFolder(store); }),
+                EXPECT_THAT(refusedStart(),
                             testing::AllOf(HasText(u"【%1】无法使用"_s.arg(path)), HasText(u"链接"_s)));
-                EXPECT_EQ(differences(imageOf(root()), program), QStringList());
                 EXPECT_EQ(differences(imageOf(victims), outsideBefore), QStringList());
                 QFile::remove(victims + u"/file"_s);
             }

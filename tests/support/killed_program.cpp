@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 namespace tolvenar::test {
@@ -26,10 +28,7 @@ void KilledProgram::begin()
 {
     if (operations_++ != killedAt_)
         return;
-    std::filesystem::remove_all(native(left_));
-    std::filesystem::copy(native(root_), native(left_),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::copy_symlinks);
+    copyFolder(root_, left_);
     throw Killed();
 }
 
@@ -83,6 +82,35 @@ void KilledProgram::sync(const QString&)
 void KilledProgram::syncFolder(const QString&)
 {
     begin();
+}
+
+int killAtEachOperation(const FolderImage& before, const QString& root, const QString& left,
+                        const Clock& clock, const std::function<void(store::Store&)>& step,
+                        const std::function<void()>& killed, const std::function<void()>& prepare)
+{
+    int kills = 0;
+    for (int killedAt = 0;; ++killedAt) {
+        SCOPED_TRACE(killedAt);
+        layDown(before, root);
+        prepare();
+        KilledProgram disk(root, left, killedAt);
+        try {
+            store::Store store(root, disk, clock);
+            step(store);
+            return kills;
+        } catch (const KilledProgram::Killed&) {
+            ++kills;
+        }
+        killed();
+    }
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    std::filesystem::remove_all(native(to));
+    std::filesystem::copy(native(from), native(to),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::copy_symlinks);
 }
 
 QStringList leftovers(const QString& programFolder)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/file_system.h"
+#include "store/store.h"
+#include "support/folders.h"
 
 #include <climits>
+#include <functional>
 
 namespace tolvenar::test {
 
@@ -35,6 +38,17 @@ private:
     int killedAt_;
     int operations_ = 0;
 };
+
+/// Runs `step` on the program folder `root` again and again, each time laid down anew as `before` and
+/// then readied by `prepare`: killed at its first file operation, then at its second, and so on, until a
+/// run goes to its end. After each kill `killed` looks at what is left in `left`. Returns the kills.
+int killAtEachOperation(
+    const FolderImage& before, const QString& root, const QString& left, const Clock& clock,
+    const std::function<void(store::Store&)>& step, const std::function<void()>& killed,
+    const std::function<void()>& prepare = [] {});
+
+/// Copies the folder `from` as it stands, links and empty folders included, to `to`, which goes first.
+void copyFolder(const QString& from, const QString& to);
 
 /// What a start after a kill would find that no step of the program should leave behind: every name in
 /// the folder and below it that is staged, and the journal.

@@ -97,6 +97,14 @@ void ScreenTest::type(const char* name, QStringView text)
     settle();
 }
 
+void ScreenTest::typeRefused(const char* box, QStringView typed, const char* button, QStringView refusal)
+{
+    type(box, typed);
+    desk.willBeTold(refusal);
+    click(button);
+    EXPECT_TRUE(find(box)->hasFocus()) << box;
+}
+
 void ScreenTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window_->focusWidget() ? window_->focusWidget() : window_.get(), key, modifiers);

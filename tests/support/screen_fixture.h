@@ -44,6 +44,9 @@ protected:
     /// once, as a busy program finds them waiting. Capitals, digits and points; "\n" stands for Enter, as
     /// the main keys, the number pad and the line feed key send it in turn.
     static void typeAhead(QStringView keys);
+    /// Types into `box`, and `button` is refused with a notice that holds `refusal` and gives the focus
+    /// back to the box.
+    void typeRefused(const char* box, QStringView typed, const char* button, QStringView refusal);
     /// Picks an entry of a drop-down.
     void pick(const char* name, QStringView entry);
     /// Clicks a row of a list.
@@ -77,6 +80,19 @@ private:
     void checkFit(ui::Screen* screen);
 
     std::unique_ptr<QWidget> window_;
+};
+
+/// The sample data, and a screen open on it from the start.
+template <typename ScreenType>
+class SampleScreenTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        useSample();
+        screen = open<ScreenType>();
+    }
+
+    ScreenType* screen = nullptr;
 };
 
 } // namespace tolvenar::test

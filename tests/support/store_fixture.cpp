@@ -66,6 +66,15 @@ void StoreTest::addEmployee(QStringView number, QStringView name,
     transaction.commit();
 }
 
+QString StoreTest::refusedStart()
+{
+    const FolderImage before = imageOf(root());
+    store::Store starting(root(), files, clock);
+    const QString refusal = refusalOf([&] { store::prepareDataFolder(starting); });
+    EXPECT_EQ(differences(imageOf(root()), before), QStringList());
+    return refusal;
+}
+
 QString StoreTest::outside(const QString& name) const
 {
     QDir().mkpath(temporary_.filePath(name));

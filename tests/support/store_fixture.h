@@ -49,6 +49,8 @@ protected:
     store::Settings settings() { return store::Settings(store()); }
     /// The table as the next run of the program would read it.
     dbf::Table onDisk(const store::TableId& id);
+    /// The refusal with which the next start in the program folder ends; the folder stays as it was.
+    QString refusedStart();
 
     TestClock clock;
     UnsyncedFiles files;

@@ -60,16 +60,7 @@ public:
     }
 };
 
-class Kit : public ScreenTest {
-protected:
-    void SetUp() override
-    {
-        useSample();
-        screen = open<SampleScreen>();
-    }
-
-    SampleScreen* screen = nullptr;
-};
+using Kit = SampleScreenTest<SampleScreen>;
 
 TEST_F(Kit, ARefusalIsShownAndAnythingElseEndsTheProgram)
 {

@@ -1,3 +1,4 @@
+#include "support/long_names.h"
 #include "support/screen_fixture.h"
 #include "ui/boxes.h"
 #include "ui/cell_delegate.h"
@@ -18,8 +19,8 @@ namespace {
 
 using namespace ui;
 
-const QString longName = u"甲级职称评定委员会最近一次评审意见及其书面整理的记录说明文字"_s;
-const QString longLatin = u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"_s;
+const QString& longName = longChineseItem;
+const QString& longLatin = longLatinItem;
 
 /// What a tip shows over the widget, as plain text; empty for no tip.
 QString tipOf(QWidget* widget, QPoint where = {5, 5})
@@ -52,16 +53,7 @@ public:
     ComboBox* combo = new ComboBox("combo", 60, {u"汉族"_s, longLatin});
 };
 
-class Lists : public ScreenTest {
-protected:
-    void SetUp() override
-    {
-        useSample();
-        screen = open<NarrowScreen>();
-    }
-
-    NarrowScreen* screen = nullptr;
-};
+using Lists = SampleScreenTest<NarrowScreen>;
 
 TEST_F(Lists, ADropDownsListIsAsWideAsItsLongestChoiceAndACutChoiceEndsInDotsAndShowsWholeInATip)
 {
