@@ -300,7 +300,7 @@ TEST_F(Kit, ADateShownOutsideTheTypedYearsStaysAsItStandsUntilAnotherIsTyped)
         press(Qt::Key_Tab);
         EXPECT_EQ(date->text(), dateText(stored));
         EXPECT_EQ(date->shownDate(), stored);
-        DatePicker::takeEntries(date->window());
+        TypedEntry::takeEntries(date->window());
 
         // Emptied, it keeps its date; Escape brings it back after a wrong entry.
         date->setFocus(Qt::TabFocusReason);
