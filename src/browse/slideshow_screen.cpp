@@ -107,7 +107,8 @@ protected:
 
     void focusInEvent(QFocusEvent* event) override
     {
-        keepEntryThrough([&] { QDoubleSpinBox::focusInEvent(event); });
+        QDoubleSpinBox::focusInEvent(event);
+        keepEntryShown();
         if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason &&
             event->reason() != Qt::PopupFocusReason)
             selectAll();
@@ -124,38 +125,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         forgetReplacedEntry();
-        switch (event->key()) {
-        case Qt::Key_Escape:
-            if (!entry_)
-                break;
-            dropEntry();
-            selectAll();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            if (entry_ && !finishEntry()) {
-                showRefusal();
-                return;
-            }
-            break;
-        default: break;
-        }
-        QDoubleSpinBox::keyPressEvent(event);
+        if (!handlesEntryKey(event))
+            QDoubleSpinBox::keyPressEvent(event);
     }
 
     void showEvent(QShowEvent* event) override
     {
-        keepEntryThrough([&] { QDoubleSpinBox::showEvent(event); });
+        QDoubleSpinBox::showEvent(event);
+        keepEntryShown();
     }
 
     void hideEvent(QHideEvent* event) override
     {
         // Qt would judge the entry by itself, and put the interval back in place of one it cannot take.
-        keepEntryThrough([&] { QDoubleSpinBox::hideEvent(event); });
+        QDoubleSpinBox::hideEvent(event);
+        keepEntryShown();
+    }
+
+    void dropEntry() override
+    {
+        entry_.reset();
+        markBad(false);
+        setValue(taken_);
+        lineEdit()->setText(textFromValue(taken_));
     }
 
 private:
@@ -168,33 +160,6 @@ private:
         if (!decimal.match(number).hasMatch())
             return {};
         return number.toDouble();
-    }
-
-    template <typename Step>
-    void keepEntryThrough(const Step& step)
-    {
-        step();
-        if (entry_ && lineEdit()->text() != *entry_) {
-            const QSignalBlocker unheard(lineEdit());
-            lineEdit()->setText(*entry_);
-        }
-    }
-
-    void forgetReplacedEntry()
-    {
-        // An interval set otherwise ends the entry. Qt writes it into the box unheard.
-        if (entry_ && lineEdit()->text() != *entry_) {
-            entry_.reset();
-            markBad(false);
-        }
-    }
-
-    void dropEntry()
-    {
-        entry_.reset();
-        markBad(false);
-        setValue(taken_);
-        lineEdit()->setText(textFromValue(taken_));
     }
 
     /// The interval before the entry, which the digits typed on the way have changed.

@@ -121,12 +121,8 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Escape:
-        entry_.reset();
-        markBad(false);
-        setDate(date());
-        lineEdit()->setText(textFromDateTime(dateTime()));
+        dropEntry();
         lineEdit()->selectAll();
-        entryEnded(Entry::Dropped);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -148,6 +144,15 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     default: break;
     }
     edit(event);
+}
+
+void DatePicker::dropEntry()
+{
+    entry_.reset();
+    markBad(false);
+    setDate(date());
+    lineEdit()->setText(textFromDateTime(dateTime()));
+    entryEnded(Entry::Dropped);
 }
 
 void DatePicker::edit(QKeyEvent* event)

@@ -43,6 +43,7 @@ protected:
     /// Ends the entry if it makes a date or is empty; says whether it did.
     bool finishEntry() override;
     QString refusalText() const override;
+    void dropEntry() override;
     QString textFromDateTime(const QDateTime& dateTime) const override;
     void stepBy(int steps) override;
     /// How an entry ended. `Emptied`: the clerk emptied the box and left it, and a picker that cannot be

@@ -63,16 +63,6 @@ Spinner::Spinner(const char* name, int minimum, int maximum, int value) : TypedE
     });
 }
 
-template <typename Step>
-void Spinner::keepEntryThrough(const Step& step)
-{
-    step();
-    if (entry_ && lineEdit()->text() != *entry_) {
-        const QSignalBlocker unheard(lineEdit());
-        lineEdit()->setText(*entry_);
-    }
-}
-
 void Spinner::setEntryRange(int least, int most)
 {
     least_ = least;
@@ -151,7 +141,8 @@ void Spinner::changeEvent(QEvent* event)
 
 void Spinner::focusInEvent(QFocusEvent* event)
 {
-    keepEntryThrough([&] { QSpinBox::focusInEvent(event); });
+    QSpinBox::focusInEvent(event);
+    keepEntryShown();
     switch (event->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
@@ -172,26 +163,8 @@ void Spinner::focusOutEvent(QFocusEvent* event)
 void Spinner::keyPressEvent(QKeyEvent* event)
 {
     forgetReplacedEntry();
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        if (!entry_)
-            break;
-        dropEntry();
-        selectAll();
+    if (handlesEntryKey(event))
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        if (entry_ && !finishEntry()) {
-            showRefusal();
-            return;
-        }
-        break;
-    default: break;
-    }
     beginEntry();
     // Enter has Qt tell of the number once more, which the clerk has given already.
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -209,13 +182,15 @@ void Spinner::inputMethodEvent(QInputMethodEvent* event)
 void Spinner::showEvent(QShowEvent* event)
 {
     // Qt shows the number again, and the entry would be gone without a word.
-    keepEntryThrough([&] { QSpinBox::showEvent(event); });
+    QSpinBox::showEvent(event);
+    keepEntryShown();
 }
 
 void Spinner::hideEvent(QHideEvent* event)
 {
     // Qt would judge the entry by itself, and put the number back in place of one that it cannot take.
-    keepEntryThrough([&] { QSpinBox::hideEvent(event); });
+    QSpinBox::hideEvent(event);
+    keepEntryShown();
 }
 
 void Spinner::wheelEvent(QWheelEvent* event)
@@ -266,15 +241,6 @@ void Spinner::give(int value)
 {
     ++givenCount_;
     emit given(value);
-}
-
-void Spinner::forgetReplacedEntry()
-{
-    // A number set from outside ends the entry. Qt writes it into the box unheard.
-    if (entry_ && lineEdit()->text() != *entry_) {
-        entry_.reset();
-        markBad(false);
-    }
 }
 
 bool Spinner::finishEntry()

@@ -52,6 +52,7 @@ protected:
     bool finishEntry() override;
     QString refusalText() const override;
     bool isReadBySteps() const override;
+    void dropEntry() override;
 
     StepEnabled stepEnabled() const override;
     bool focusNextPrevChild(bool next) override;
@@ -71,11 +72,6 @@ private:
     void beginEntry();
     void typed(const QString& text);
     void give(int value);
-    /// Runs a step of Qt's own, which would show the number in place of the entry.
-    template <typename Step>
-    void keepEntryThrough(const Step& step);
-    void forgetReplacedEntry();
-    void dropEntry();
 
     std::optional<int> least_;
     std::optional<int> most_;

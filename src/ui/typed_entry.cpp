@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStyle>
@@ -48,6 +49,45 @@ void TypedEntry::takeEntries(const QWidget* scope)
 bool TypedEntry::isReadBySteps() const
 {
     return box_->isEnabled();
+}
+
+bool TypedEntry::handlesEntryKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (!entry_)
+            return false;
+        dropEntry();
+        box_->selectAll();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (!entry_ || finishEntry())
+            return false;
+        showRefusal();
+        return true;
+    default: return false;
+    }
+}
+
+void TypedEntry::keepEntryShown()
+{
+    if (entry_ && line_->text() != *entry_) {
+        const QSignalBlocker unheard(line_);
+        line_->setText(*entry_);
+    }
+}
+
+void TypedEntry::forgetReplacedEntry()
+{
+    if (entry_ && line_->text() != *entry_) {
+        entry_.reset();
+        markBad(false);
+    }
 }
 
 bool TypedEntry::refusesLeaving()

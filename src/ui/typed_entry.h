@@ -6,6 +6,7 @@
 
 class QAbstractSpinBox;
 class QFocusEvent;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -39,6 +40,16 @@ protected:
     /// Whether the steps of its screen wait for the box. A box that is disabled has nothing to take, and
     /// the close button of a locked screen must still close it.
     virtual bool isReadBySteps() const;
+    /// Brings back the value that the box showed before the entry.
+    virtual void dropEntry() = 0;
+
+    /// Escape drops the entry, and Enter and the step keys wait until it can be taken: says whether the
+    /// key was thus handled.
+    bool handlesEntryKey(const QKeyEvent* event);
+    /// Shows the entry again after a step of Qt's own that showed the value in its place.
+    void keepEntryShown();
+    /// A value set from outside ends the entry. Qt writes it into the box unheard.
+    void forgetReplacedEntry();
 
     /// Leaving by Tab: says whether the entry refused it, and the box keeps the focus.
     bool refusesLeaving();
