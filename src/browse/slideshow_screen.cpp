@@ -8,6 +8,9 @@
 #include "ui/spinner.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
 
 namespace tolvenar::browse {
 
@@ -16,22 +19,151 @@ using namespace ui;
 namespace {
 
 /// Seconds. The arrows stop short of 0, which halts the show and can only be typed.
-class IntervalSpinner : public QDoubleSpinBox {
+///
+/// What the clerk types is taken when the box is left, by Tab, Enter or a click elsewhere, when it is a
+/// number of seconds the box holds; a box left empty keeps its interval. Any other text stays in sight,
+/// marked, until it is mended or Escape brings the interval back, and refuses the steps of the screen.
+class IntervalSpinner : public QDoubleSpinBox, public TypedEntry {
 public:
-    IntervalSpinner()
+    static constexpr double longest = 999;
+
+    IntervalSpinner() : TypedEntry(this)
     {
         setObjectName("interval");
-        setRange(0, 999);
+        setAccessibleName(u"时间间隔"_s);
+        setRange(0, longest);
         setSingleStep(0.5);
         setValue(3);
         selectOnClick(this);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+            entry_ = text;
+            markBad(false);
+        });
     }
+
+    QValidator::State validate(QString& input, int& /*position*/) const override
+    {
+        // Anything may be typed, and is judged when the box is left: a validator that refused keys would
+        // swallow them without a word.
+        constexpr int longestEntry = 20;
+        if (input.size() > longestEntry)
+            return QValidator::Invalid;
+        return seconds(input) ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+    void fixup(QString& /*input*/) const override
+    {
+        // Qt's fixup would put the last interval back in place of what was typed.
+    }
+
+    double valueFromText(const QString& text) const override { return seconds(text).value_or(value()); }
 
     void stepBy(int steps) override
     {
+        if (entry_ && !finishEntry()) {
+            showRefusal();
+            return;
+        }
         constexpr double shortestByArrows = 0.05;
         setValue(std::max(shortestByArrows, value() + steps * singleStep()));
+        taken_ = value();
+        selectAll();
     }
+
+protected:
+    bool finishEntry() override
+    {
+        forgetReplacedEntry();
+        if (!entry_)
+            return true;
+        if (entry_->trimmed().isEmpty()) {
+            // Emptied: the box cannot be blank, and keeps its interval.
+            dropEntry();
+            return true;
+        }
+        const std::optional<double> typed = seconds(*entry_);
+        if (!typed) {
+            markBad(true);
+            return false;
+        }
+        entry_.reset();
+        markBad(false);
+        setValue(*typed);
+        taken_ = value();
+        return true;
+    }
+
+    QString refusalText() const override
+    {
+        return u"对不起，【时间间隔】中的【%1】不是0到%2之间的秒数（至多两位小数），请改正，或按Esc键恢复原来的时间间隔！"_s
+            .arg(entry_.value_or(QString()))
+            .arg(longest);
+    }
+
+    bool focusNextPrevChild(bool next) override
+    {
+        return refusesLeaving() || QDoubleSpinBox::focusNextPrevChild(next);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QDoubleSpinBox::focusInEvent(event);
+        keepEntryShown();
+        if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason &&
+            event->reason() != Qt::PopupFocusReason)
+            selectAll();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (keepsBadEntry(event))
+            QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        else
+            QDoubleSpinBox::focusOutEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        forgetReplacedEntry();
+        if (!handlesEntryKey(event))
+            QDoubleSpinBox::keyPressEvent(event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QDoubleSpinBox::showEvent(event);
+        keepEntryShown();
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        // Qt would judge the entry by itself, and put the interval back in place of one it cannot take.
+        QDoubleSpinBox::hideEvent(event);
+        keepEntryShown();
+    }
+
+    void dropEntry() override
+    {
+        entry_.reset();
+        markBad(false);
+        setValue(taken_);
+        lineEdit()->setText(textFromValue(taken_));
+    }
+
+private:
+    /// The seconds that the text stands for, if the box takes them: digits, with at most two after the point.
+    static std::optional<double> seconds(const QString& text)
+    {
+        // Full-width digits are what an input method in Chinese mode gives.
+        const QString number = text.normalized(QString::NormalizationForm_KC).trimmed();
+        static const QRegularExpression decimal(uR"(^(\d{1,3}(\.\d{0,2})?|\.\d{1,2})$)"_s);
+        if (!decimal.match(number).hasMatch())
+            return {};
+        return number.toDouble();
+    }
+
+    /// The interval before the entry, which the digits typed on the way have changed.
+    double taken_ = 3;
 };
 
 Selection everybodyIn(store::Store& store)

@@ -1,6 +1,5 @@
 #include "ui/date_boxes.h"
 
-#include "core/errors.h"
 #include "core/text.h"
 #include "ui/boxes.h"
 #include "ui/controls.h"
@@ -12,12 +11,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QStyle>
-#include <QToolTip>
 
 namespace tolvenar::ui {
 
-DatePicker::DatePicker(const char* name, QDate date)
+DatePicker::DatePicker(const char* name, QDate date) : TypedEntry(this)
 {
     setObjectName(name);
     // In local time, a day whose midnight fell into a clock change could not be entered.
@@ -70,24 +67,6 @@ void DatePicker::stepBy(int steps)
         QDateEdit::stepBy(steps);
 }
 
-void DatePicker::takeEntry()
-{
-    if (finishEntry())
-        return;
-    setFocus(Qt::OtherFocusReason);
-    lineEdit()->selectAll();
-    throw Refusal(refusalText());
-}
-
-void DatePicker::takeEntries(const QWidget* scope)
-{
-    for (DatePicker* picker : scope->findChildren<DatePicker*>()) {
-        // A locked screen has nothing to take, and its close button must still close it.
-        if (picker->isEnabled())
-            picker->takeEntry();
-    }
-}
-
 QValidator::State DatePicker::validate(QString& input, int& position) const
 {
     // An entry is free text until the box is left; the sections would put today's parts in for what is
@@ -105,12 +84,8 @@ void DatePicker::entryEnded(Entry /*entry*/) {}
 
 bool DatePicker::focusNextPrevChild(bool next)
 {
-    if (entry_ && hasFocus() && !finishEntry()) {
-        showRefusal();
-        return true;
-    }
     // Passes over the stops that QDateEdit makes at month and day.
-    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+    return refusesLeaving() || QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void DatePicker::focusInEvent(QFocusEvent* event)
@@ -124,13 +99,10 @@ void DatePicker::focusInEvent(QFocusEvent* event)
 
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
-    if (entry_ && !finishEntry()) {
-        // The entry stays in sight, marked, and the steps of the screen refuse it.
-        lineEdit()->event(event);
+    if (keepsBadEntry(event))
         QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
-        return;
-    }
-    QDateEdit::focusOutEvent(event);
+    else
+        QDateEdit::focusOutEvent(event);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event)
@@ -149,12 +121,8 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Escape:
-        entry_.reset();
-        markBad(false);
-        setDate(date());
-        lineEdit()->setText(textFromDateTime(dateTime()));
+        dropEntry();
         lineEdit()->selectAll();
-        entryEnded(Entry::Dropped);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -176,6 +144,15 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     default: break;
     }
     edit(event);
+}
+
+void DatePicker::dropEntry()
+{
+    entry_.reset();
+    markBad(false);
+    setDate(date());
+    lineEdit()->setText(textFromDateTime(dateTime()));
+    entryEnded(Entry::Dropped);
 }
 
 void DatePicker::edit(QKeyEvent* event)
@@ -349,29 +326,11 @@ std::optional<QDate> DatePicker::entryDate(const QString& typed) const
     }
 }
 
-void DatePicker::showRefusal()
-{
-    lineEdit()->selectAll();
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalText(), this);
-}
-
 QString DatePicker::refusalText() const
 {
     const QString typed = entry_.value_or(QString());
     const QString box = accessibleName().isEmpty() ? u"日期"_s : accessibleName();
     return dateRefusal(box, typed, readTypedDate(typed).kind) + u"，或按Esc键恢复原来的日期！"_s;
-}
-
-void DatePicker::markBad(bool bad)
-{
-    if (property("badEntry").toBool() == bad)
-        return;
-    setProperty("badEntry", bad);
-    if (testAttribute(Qt::WA_WState_Polished)) {
-        style()->unpolish(this);
-        style()->polish(this);
-        update();
-    }
 }
 
 DateSpinners::DateSpinners(const char* name, QDate date)

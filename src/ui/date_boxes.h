@@ -15,7 +15,7 @@ namespace tolvenar::ui {
 ///
 /// The calendar and the arrow keys stay within the years that may be typed. A date shown from a file that
 /// lies outside them is shown as it stands and kept (shownDate()) until the clerk gives another.
-class DatePicker : public QDateEdit {
+class DatePicker : public QDateEdit, public TypedEntry {
     Q_OBJECT
 
 public:
@@ -32,11 +32,6 @@ public:
     /// Lets the clerk type a month and day alone (12.29, 1229), which then fall in the year shown.
     void takeMonthDay(bool take) { takesMonthDay_ = take; }
 
-    /// Takes what is being typed. Refuses, and takes the keyboard, when it makes no date.
-    void takeEntry();
-    /// Takes what is being typed in each date box of `scope`; refuses at the first that makes no date.
-    static void takeEntries(const QWidget* scope);
-
     QValidator::State validate(QString& input, int& position) const override;
     void fixup(QString& input) const override;
 
@@ -45,7 +40,10 @@ signals:
     void given(QDate date);
 
 protected:
-    bool isEntering() const { return entry_.has_value(); }
+    /// Ends the entry if it makes a date or is empty; says whether it did.
+    bool finishEntry() override;
+    QString refusalText() const override;
+    void dropEntry() override;
     QString textFromDateTime(const QDateTime& dateTime) const override;
     void stepBy(int steps) override;
     /// How an entry ended. `Emptied`: the clerk emptied the box and left it, and a picker that cannot be
@@ -70,16 +68,9 @@ private:
     void edit(QKeyEvent* event);
     void replace(int from, int to, const QString& by);
     void showEntry(const QString& entry, int cursor);
-    /// Ends the entry if it makes a date or is empty; says whether it did.
-    bool finishEntry();
     /// The date that the entry stands for, if any.
     std::optional<QDate> entryDate(const QString& typed) const;
-    void showRefusal();
-    QString refusalText() const;
-    void markBad(bool bad);
 
-    /// What is being typed, or what was typed and makes no date; none while the box shows its date.
-    std::optional<QString> entry_;
     /// A date shown outside the years of the box, which stands in with the nearest date it has.
     std::optional<QDate> held_;
     bool takesMonthDay_ = false;

@@ -1,6 +1,6 @@
 #include "ui/panel.h"
 
-#include "ui/date_boxes.h"
+#include "ui/typed_entry.h"
 
 #include <QAbstractButton>
 
@@ -28,8 +28,7 @@ void Panel::takeTypedEntries(const QObject* sender) const
         if (dynamic_cast<const Panel*>(above) != nullptr)
             screen = above;
     }
-    DatePicker::takeEntries(screen);
-    Spinner::takeEntries(screen);
+    TypedEntry::takeEntries(screen);
 }
 
 } // namespace tolvenar::ui

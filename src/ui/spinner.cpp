@@ -1,6 +1,5 @@
 #include "ui/spinner.h"
 
-#include "core/errors.h"
 #include "core/text.h"
 #include "ui/theme.h"
 
@@ -8,23 +7,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QStackedWidget>
-#include <QStyle>
-#include <QTabWidget>
-#include <QToolTip>
 
 namespace tolvenar::ui {
 namespace {
-
-/// Brings forward each page of a frame of pages that holds the box.
-void reveal(QWidget* box)
-{
-    for (QWidget* child = box; child->parentWidget() != nullptr; child = child->parentWidget()) {
-        auto* stack = qobject_cast<QStackedWidget*>(child->parentWidget());
-        if (auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
-            pages->setCurrentWidget(child);
-    }
-}
 
 /// Selects the whole text once a click has given the box the focus: the click itself places the cursor.
 class ClickSelection : public QObject {
@@ -63,7 +48,7 @@ void selectOnClick(QAbstractSpinBox* box)
     new ClickSelection(box);
 }
 
-Spinner::Spinner(const char* name, int minimum, int maximum, int value)
+Spinner::Spinner(const char* name, int minimum, int maximum, int value) : TypedEntry(this)
 {
     setObjectName(name);
     setRange(minimum, maximum);
@@ -76,16 +61,6 @@ Spinner::Spinner(const char* name, int minimum, int maximum, int value)
         if (byClerk_)
             give(value);
     });
-}
-
-template <typename Step>
-void Spinner::keepEntryThrough(const Step& step)
-{
-    step();
-    if (entry_ && lineEdit()->text() != *entry_) {
-        const QSignalBlocker unheard(lineEdit());
-        lineEdit()->setText(*entry_);
-    }
 }
 
 void Spinner::setEntryRange(int least, int most)
@@ -102,22 +77,9 @@ void Spinner::setValue(int value)
     QSpinBox::setValue(value);
 }
 
-void Spinner::takeEntry()
+bool Spinner::isReadBySteps() const
 {
-    if (finishEntry())
-        return;
-    reveal(this);
-    setFocus(Qt::OtherFocusReason);
-    selectAll();
-    throw Refusal(refusalText());
-}
-
-void Spinner::takeEntries(const QWidget* scope)
-{
-    for (Spinner* spinner : scope->findChildren<Spinner*>()) {
-        if (spinner->isReadBySteps_ && spinner->isEnabled() && !spinner->isReadOnly())
-            spinner->takeEntry();
-    }
+    return isReadBySteps_ && isEnabled() && !isReadOnly();
 }
 
 QValidator::State Spinner::validate(QString& input, int& /*position*/) const
@@ -161,11 +123,7 @@ QAbstractSpinBox::StepEnabled Spinner::stepEnabled() const
 
 bool Spinner::focusNextPrevChild(bool next)
 {
-    if (entry_ && hasFocus() && !finishEntry()) {
-        showRefusal();
-        return true;
-    }
-    return QSpinBox::focusNextPrevChild(next);
+    return refusesLeaving() || QSpinBox::focusNextPrevChild(next);
 }
 
 void Spinner::changeEvent(QEvent* event)
@@ -183,7 +141,8 @@ void Spinner::changeEvent(QEvent* event)
 
 void Spinner::focusInEvent(QFocusEvent* event)
 {
-    keepEntryThrough([&] { QSpinBox::focusInEvent(event); });
+    QSpinBox::focusInEvent(event);
+    keepEntryShown();
     switch (event->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
@@ -195,38 +154,17 @@ void Spinner::focusInEvent(QFocusEvent* event)
 
 void Spinner::focusOutEvent(QFocusEvent* event)
 {
-    if (entry_ && !finishEntry()) {
-        // The entry stays in sight, marked, and the steps of the screen refuse it.
-        lineEdit()->event(event);
+    if (keepsBadEntry(event))
         QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
-        return;
-    }
-    QSpinBox::focusOutEvent(event);
+    else
+        QSpinBox::focusOutEvent(event);
 }
 
 void Spinner::keyPressEvent(QKeyEvent* event)
 {
     forgetReplacedEntry();
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        if (!entry_)
-            break;
-        dropEntry();
-        selectAll();
+    if (handlesEntryKey(event))
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        if (entry_ && !finishEntry()) {
-            showRefusal();
-            return;
-        }
-        break;
-    default: break;
-    }
     beginEntry();
     // Enter has Qt tell of the number once more, which the clerk has given already.
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -244,13 +182,15 @@ void Spinner::inputMethodEvent(QInputMethodEvent* event)
 void Spinner::showEvent(QShowEvent* event)
 {
     // Qt shows the number again, and the entry would be gone without a word.
-    keepEntryThrough([&] { QSpinBox::showEvent(event); });
+    QSpinBox::showEvent(event);
+    keepEntryShown();
 }
 
 void Spinner::hideEvent(QHideEvent* event)
 {
     // Qt would judge the entry by itself, and put the number back in place of one that it cannot take.
-    keepEntryThrough([&] { QSpinBox::hideEvent(event); });
+    QSpinBox::hideEvent(event);
+    keepEntryShown();
 }
 
 void Spinner::wheelEvent(QWheelEvent* event)
@@ -303,15 +243,6 @@ void Spinner::give(int value)
     emit given(value);
 }
 
-void Spinner::forgetReplacedEntry()
-{
-    // A number set from outside ends the entry. Qt writes it into the box unheard.
-    if (entry_ && lineEdit()->text() != *entry_) {
-        entry_.reset();
-        markBad(false);
-    }
-}
-
 bool Spinner::finishEntry()
 {
     forgetReplacedEntry();
@@ -348,12 +279,6 @@ void Spinner::dropEntry()
     setValue(shownBefore_);
 }
 
-void Spinner::showRefusal()
-{
-    selectAll();
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalText(), this);
-}
-
 QString Spinner::refusalText() const
 {
     const QString box = accessibleName().isEmpty() ? QString() : u"【%1】中的"_s.arg(accessibleName());
@@ -363,25 +288,6 @@ QString Spinner::refusalText() const
     const QString part = part_.isEmpty() ? u"数"_s : part_;
     return u"对不起，%1%2【%3】不是%4，请改正，或按Esc键恢复原来的%5！"_s.arg(
         box, part_, entry_.value_or(QString()), range, part);
-}
-
-void Spinner::markBad(bool bad)
-{
-    if (property("badEntry").toBool() == bad)
-        return;
-    setProperty("badEntry", bad);
-    // A long entry does not fit the box; its tip has it whole, with what is wrong with it.
-    if (bad) {
-        ownToolTip_ = toolTip();
-        setToolTip(refusalText());
-    } else {
-        setToolTip(ownToolTip_);
-    }
-    if (testAttribute(Qt::WA_WState_Polished)) {
-        style()->unpolish(this);
-        style()->polish(this);
-        update();
-    }
 }
 
 } // namespace tolvenar::ui

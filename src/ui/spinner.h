@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/typed_entry.h"
+
 #include <QSpinBox>
 
 #include <optional>
@@ -16,7 +18,7 @@ void selectOnClick(QAbstractSpinBox* box);
 /// number out of range, a letter among the digits, a unit after them) stays in sight, marked, until it is
 /// mended or Escape brings the number back, and refuses every step of its screen, naming the box. Gaining
 /// the focus by Tab or by a click selects the whole number, so that typing replaces it.
-class Spinner : public QSpinBox {
+class Spinner : public QSpinBox, public TypedEntry {
     Q_OBJECT
 
 public:
@@ -36,11 +38,6 @@ public:
     /// A number set from outside ends what the clerk was typing, also when it is the number shown.
     void setValue(int value);
 
-    /// Takes what is being typed. Refuses, and takes the keyboard, when the box cannot take it.
-    void takeEntry();
-    /// Takes what is being typed in each spinner of `scope`; refuses at the first that cannot take it.
-    static void takeEntries(const QWidget* scope);
-
     QValidator::State validate(QString& input, int& position) const override;
     void fixup(QString& input) const override;
     void stepBy(int steps) override;
@@ -52,6 +49,11 @@ signals:
     void given(int value);
 
 protected:
+    bool finishEntry() override;
+    QString refusalText() const override;
+    bool isReadBySteps() const override;
+    void dropEntry() override;
+
     StepEnabled stepEnabled() const override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
@@ -70,24 +72,10 @@ private:
     void beginEntry();
     void typed(const QString& text);
     void give(int value);
-    /// Runs a step of Qt's own, which would show the number in place of the entry.
-    template <typename Step>
-    void keepEntryThrough(const Step& step);
-    void forgetReplacedEntry();
-    /// Ends the entry if the box can take it; says whether it did.
-    bool finishEntry();
-    void dropEntry();
-    void showRefusal();
-    QString refusalText() const;
-    void markBad(bool bad);
 
     std::optional<int> least_;
     std::optional<int> most_;
     QString part_;
-    /// The tip that the box has while its entry is not marked.
-    QString ownToolTip_;
-    /// What was typed since the number was last taken; none while the box shows its number.
-    std::optional<QString> entry_;
     bool isReadBySteps_ = true;
     int shownBefore_ = 0;
     /// How often `given` has told of a number, in all and when the entry began.

@@ -99,6 +99,45 @@ TEST_F(Slideshow, SettingsPauseStepAndTimeTheShow)
     EXPECT_EQ(timer()->interval(), 2000);
 }
 
+TEST_F(Slideshow, TheIntervalTakesWhatIsTypedOrRefusesIt)
+{
+    useSample();
+    openShow();
+    hover("settingsZone");
+    auto* interval = find<QAbstractSpinBox>("interval");
+    auto* line = interval->findChild<QLineEdit*>();
+    const QString refusal = u"对不起，【时间间隔】中的【%1】不是0到999之间的秒数"_s;
+    for (const QStringView typed : {u"1234", u"2,5", u"0.125", u"5秒", u"abc"}) {
+        find("pause")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(interval->hasFocus());
+        EXPECT_EQ(line->selectedText(), u"3.00"_s) << "Tab selects the interval, so that typing replaces it";
+        keys(interval, typed);
+        EXPECT_EQ(interval->text(), typed.toString()) << "no key is swallowed";
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(interval->hasFocus()) << typed.toString();
+        EXPECT_THAT(interval->toolTip(), HasText(refusal.arg(typed))) << "whole, however narrow the box";
+        desk.willBeTold(refusal.arg(typed));
+        click("next");
+        EXPECT_EQ(position(), u"【1/12】000001->"_s) << "the step waits for the interval";
+        EXPECT_TRUE(interval->hasFocus());
+        press(Qt::Key_Escape);
+        EXPECT_EQ(interval->text() + interval->toolTip(), u"3.00"_s);
+        EXPECT_EQ(timer()->interval(), 3000) << typed.toString();
+    }
+
+    // Taken as typed, and shown as the box shows an interval.
+    for (const auto& [typed, shown, milliseconds] : {std::tuple{u"12.5"_s, u"12.50"_s, 12500},
+                                                     {u"９"_s, u"9.00"_s, 9000},
+                                                     {u" 0.75 "_s, u"0.75"_s, 750}}) {
+        type("interval", typed);
+        press(Qt::Key_Tab);
+        EXPECT_FALSE(interval->hasFocus()) << typed.toStdString();
+        EXPECT_EQ(interval->text(), shown);
+        EXPECT_EQ(timer()->interval(), milliseconds);
+    }
+}
+
 TEST_F(Slideshow, DetailsShowWhileThePointerIsOverTheirZone)
 {
     useSample();

@@ -218,6 +218,8 @@ TEST_F(Kit, ADateThatIsNoneKeepsItsBoxAndRefusesTheStepsUntilEscapeBringsTheDate
         press(leave);
         EXPECT_TRUE(date->hasFocus()) << leave;
     }
+    EXPECT_THAT(date->toolTip(), HasText(u"对不起，【日期】中的【2026.02.30】不是日期"_s))
+        << "whole, however narrow the box";
     desk.willBeTold(u"对不起，【日期】中的【2026.02.30】不是日期"_s);
     click("refuse");
     EXPECT_TRUE(date->hasFocus());
@@ -230,6 +232,7 @@ TEST_F(Kit, ADateThatIsNoneKeepsItsBoxAndRefusesTheStepsUntilEscapeBringsTheDate
     QTest::keyClicks(date, u"28"_s);
     press(Qt::Key_Tab);
     EXPECT_EQ(date->date(), QDate(2026, 2, 28));
+    EXPECT_EQ(date->toolTip(), QString());
 
     date->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(date, u"1985x"_s);
@@ -291,7 +294,7 @@ TEST_F(Kit, ADateShownOutsideTheTypedYearsStaysAsItStandsUntilAnotherIsTyped)
         press(Qt::Key_Tab);
         EXPECT_EQ(date->text(), dateText(stored));
         EXPECT_EQ(date->shownDate(), stored);
-        DatePicker::takeEntries(date->window());
+        TypedEntry::takeEntries(date->window());
 
         // Emptied, it keeps its date; Escape brings it back after a wrong entry.
         date->setFocus(Qt::TabFocusReason);
