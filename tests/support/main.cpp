@@ -14,6 +14,15 @@ extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved
     return "leak:^pa_xmalloc$\nleak:^pa_xmalloc0$\n";
 }
 
+/// The sanitizers' runtime misreads the thread-local blocks of libraries opened late (the picture plugins'
+/// libjpeg) once the thread's block table has moved, and its leak check then ends in a crash of its own.
+/// Without that tracking those blocks are not searched for pointers, which can only make the leak check
+/// stricter.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
