@@ -73,24 +73,12 @@ public:
 protected:
     bool finishEntry() override
     {
-        forgetReplacedEntry();
-        if (!entry_)
-            return true;
-        if (entry_->trimmed().isEmpty()) {
-            // Emptied: the box cannot be blank, and keeps its interval.
-            dropEntry();
-            return true;
-        }
-        const std::optional<double> typed = seconds(*entry_);
-        if (!typed) {
-            markBad(true);
-            return false;
-        }
-        entry_.reset();
-        markBad(false);
-        setValue(*typed);
-        taken_ = value();
-        return true;
+        // Emptied, the box keeps its interval.
+        return finishWith([](const QString& text) { return seconds(text); },
+                          [this](double typed) {
+                              setValue(typed);
+                              taken_ = value();
+                          });
     }
 
     QString refusalText() const override

@@ -245,29 +245,18 @@ void Spinner::give(int value)
 
 bool Spinner::finishEntry()
 {
-    forgetReplacedEntry();
-    if (!entry_)
-        return true;
-    if (entry_->trimmed().isEmpty()) {
-        // Emptied: a spinner cannot be blank, and keeps its number.
-        dropEntry();
-        return true;
-    }
-    const std::optional<int> number = entered(*entry_);
-    if (!number) {
-        markBad(true);
-        return false;
-    }
-    entry_.reset();
-    markBad(false);
-    {
-        const QScopedValueRollback byClerk(byClerk_, true);
-        setValue(*number);
-    }
-    // The number shown, typed again, changes nothing; but it is the clerk's word all the same.
-    if (givenCount_ == givenBefore_)
-        give(*number);
-    return true;
+    // Emptied, a spinner keeps its number.
+    return finishWith([this](const QString& text) { return entered(text); },
+                      [this](int number) {
+                          {
+                              const QScopedValueRollback byClerk(byClerk_, true);
+                              setValue(number);
+                          }
+                          // The number shown, typed again, changes nothing; but it is the clerk's word all
+                          // the same.
+                          if (givenCount_ == givenBefore_)
+                              give(number);
+                      });
 }
 
 void Spinner::dropEntry()

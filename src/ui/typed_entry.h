@@ -59,6 +59,29 @@ protected:
     void showRefusal();
     void markBad(bool bad);
 
+    /// Ends the entry of a box that cannot be blank: an emptied one keeps its value, one that `read` makes a
+    /// value of is handed to `take`, anything else stays marked. Says whether the entry ended.
+    template <typename Read, typename Take>
+    bool finishWith(Read read, Take take)
+    {
+        forgetReplacedEntry();
+        if (!entry_)
+            return true;
+        if (entry_->trimmed().isEmpty()) {
+            dropEntry();
+            return true;
+        }
+        const auto value = read(*entry_);
+        if (!value) {
+            markBad(true);
+            return false;
+        }
+        entry_.reset();
+        markBad(false);
+        take(*value);
+        return true;
+    }
+
     /// What is being typed, or what was typed and cannot be taken; none while the box shows its value.
     std::optional<QString> entry_;
 
